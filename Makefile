@@ -1,0 +1,31 @@
+# Convenience targets around CMake. `make run` builds the viewer and opens the
+# bundled sample; `make test` builds and runs every test, then runs the unit
+# and screen tests again under the address and undefined-behaviour sanitizers.
+BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+SAMPLE ?= $(BUILD)/samples/call.kov
+
+.PHONY: all build run test test-plain test-sanitize clean
+
+all: build
+
+build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/src/shell/kovpc $(SAMPLE)
+
+test: test-plain test-sanitize
+
+test-plain: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-sanitize:
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKOV_SANITIZE=ON -DKOV_BENCHMARKS=OFF
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE e2e
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,0 +1,58 @@
+// The eleven screen windows, the window that receives keys, the save area
+// under pull-downs and dialogs, and the status line.
+#pragma once
+
+#include <cstdint>
+
+namespace kovpc {
+
+using key_handler = void (*)(std::uint8_t key);
+
+struct WINDOWS {
+  std::uint8_t win_type;  // its own number, the index in win_table
+  std::uint8_t prev_id;   // always 0
+  key_handler win_func;
+  std::uint8_t winleft, wintop, winright, winbottom;  // absolute, 1-based, inclusive
+  std::uint8_t wincolor;
+  std::uint8_t winbackground;
+};
+
+// Window numbers.
+enum : std::uint8_t {
+  WIN_KOV = 1,     // main area inside the frame
+  WIN_OPT = 2,     // menu bar
+  WIN_STT = 3,     // status line, two rows
+  WIN_OPTF = 4,    // File pull-down
+  WIN_OPTP = 5,    // Prtcl pull-down
+  WIN_OPTC = 6,    // Channel pull-down
+  WIN_OPTFO = 7,   // Open dialog
+  WIN_OPTFC = 8,   // Close dialog
+  WIN_OPTM = 9,    // Mode pull-down
+  WIN_KOVF = 10,   // frame around the main area
+  WIN_OPTFS = 11,  // Save dialog
+};
+inline constexpr int kWindowCount = 11;
+
+// The window records. Their key handlers live in the shell, which binds them
+// at start-up (bind_key_handler); until then every record has null_func.
+extern WINDOWS kov, opt, stt, optf, optp, optc, optfo, optfc, optm, kovf, optfs;
+extern WINDOWS* const win_table[kWindowCount + 1];  // entry 0 unused
+
+extern std::uint8_t win_active;
+extern WINDOWS* wptr;
+extern std::uint8_t disp_buf[4096];
+extern std::uint8_t buf40[40];
+
+void null_func(std::uint8_t key);
+void bind_key_handler(std::uint8_t win_idx, key_handler handler);
+
+void win_open(std::uint8_t win_idx);
+void win_save(std::uint8_t win_idx);
+void win_restore(std::uint8_t win_idx);
+void background(std::uint8_t* ptr, std::uint16_t len, std::uint8_t color);
+void status_msg(const char* ptr);
+
+// win_active 1, wptr on kov, save areas cleared, handlers back to null_func.
+void reset_windows();
+
+}  // namespace kovpc

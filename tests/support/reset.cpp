@@ -1,0 +1,21 @@
+#include "support/reset.h"
+
+#include "capture/flags.h"
+#include "capture/names.h"
+#include "capture/ring.h"
+#include "console/console.h"
+#include "screen/windows.h"
+#include "text/form.h"
+
+namespace kovtest {
+
+void reset_everything() {
+  con::reset();
+  kovpc::reset_flags();
+  kovpc::reset_names();
+  kovpc::reset_ring();
+  kovpc::reset_windows();
+  kovpc::reset_form();
+}
+
+}  // namespace kovtest
