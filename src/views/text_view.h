@@ -1,0 +1,22 @@
+// The paged view of the analysed text.
+#pragma once
+
+#include <cstdint>
+
+namespace kovpc {
+
+// Scan codes and keys the views take.
+inline constexpr std::uint8_t KEY_ESC = 27;
+inline constexpr std::uint8_t SCAN_F1 = 0x3B;
+inline constexpr std::uint8_t SCAN_UP = 0x48;
+inline constexpr std::uint8_t SCAN_PGUP = 0x49;
+inline constexpr std::uint8_t SCAN_LEFT = 0x4B;
+inline constexpr std::uint8_t SCAN_RIGHT = 0x4D;
+inline constexpr std::uint8_t SCAN_DOWN = 0x50;
+inline constexpr std::uint8_t SCAN_PGDN = 0x51;
+
+void mode_text_key(std::uint8_t val);
+void save_text_window();
+void restore_text_window();
+
+}  // namespace kovpc
