@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "screen/windows.h"
 #include "text/form.h"
+#include "views/text_view.h"
 
 namespace kovtest {
 
@@ -16,6 +17,7 @@ void reset_everything() {
   kovpc::reset_ring();
   kovpc::reset_windows();
   kovpc::reset_form();
+  kovpc::reset_text_view();
 }
 
 }  // namespace kovtest
