@@ -6,13 +6,11 @@
 #include "screen/layouts.h"
 #include "screen/windows.h"
 #include "text/form.h"
+#include "views/text_marks.h"
 #include "views/text_paging.h"
 
 namespace kovpc {
 namespace {
-
-constexpr std::uint8_t kCr = 13;
-constexpr std::uint8_t kLf = 10;
 
 // Colours the text that follows a mark. A mark cut off by the end of the
 // text has no record number, so it selects nothing.
@@ -35,7 +33,7 @@ void chk_mark(std::uint16_t at) {
   if (end == 0) return;
   // The nearest mark at or before `at`; the first byte of the buffer counts.
   for (int p = at < end ? at : end - 1; p >= 0; --p) {
-    if (form.ptr[p] == kMarkByte) {
+    if (is_mark_start(static_cast<std::uint16_t>(p))) {
       follow_mark(static_cast<std::uint16_t>(p));
       return;
     }
@@ -50,8 +48,8 @@ void kov_disp_page() {
   // The line end of the last line is left out so that the window does not
   // scroll; a text that ends without one keeps all its characters.
   std::uint16_t end = form.bottom < text_length() ? form.bottom : text_length();
-  if (end > form.mid && form.ptr[end - 1] == kLf) --end;
-  if (end > form.mid && form.ptr[end - 1] == kCr) --end;
+  if (end > form.mid && is_line_end(static_cast<std::uint16_t>(end - 1))) --end;
+  if (end > form.mid && form.ptr[end - 1] == kCr && !in_mark_number(end - 1)) --end;
   for (std::uint16_t p = form.mid; p < end;) {
     if (form.ptr[p] == kMarkByte) {
       follow_mark(p);

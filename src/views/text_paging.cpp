@@ -3,18 +3,24 @@
 #include <algorithm>
 
 #include "text/form.h"
+#include "views/text_marks.h"
 
 namespace kovpc {
 namespace {
 
-constexpr std::uint8_t kLf = 10;
+// Forward scans start at a line start, so a mark is met at its ESC and
+// skipped whole.
+std::uint16_t next_in_line(std::uint16_t at) {
+  return static_cast<std::uint16_t>(at + (form.ptr[at] == kMarkByte ? kMarkSize : 1));
+}
 
-// Offset just past the next line feed at or after `from`, or the end of the
+// Offset just past the next line end at or after `from`, or the end of the
 // text when none follows.
 std::uint16_t past_next_lf(std::uint16_t from) {
   const std::uint16_t end = text_length();
   while (from < end) {
-    if (form.ptr[from++] == kLf) return from;
+    if (form.ptr[from] == kLf) return static_cast<std::uint16_t>(from + 1);
+    from = next_in_line(from);
   }
   return end;
 }
@@ -25,17 +31,17 @@ std::uint16_t past_next_lf(std::uint16_t from) {
 std::uint16_t start_of_line_above(std::uint16_t from, std::uint16_t floor) {
   if (from < floor + 2) return floor;
   std::uint16_t p = static_cast<std::uint16_t>(from - 2);
-  while (p > floor && form.ptr[p] != kLf) --p;
-  return form.ptr[p] == kLf ? static_cast<std::uint16_t>(p + 1) : p;
+  while (p > floor && !is_line_end(p)) --p;
+  return is_line_end(p) ? static_cast<std::uint16_t>(p + 1) : p;
 }
 
-// Lines in from .. to: their line feeds, and a last line without one.
+// Lines in from .. to: their line ends, and a last line without one.
 std::uint16_t lines_between(std::uint16_t from, std::uint16_t to) {
   std::uint16_t lines = 0;
-  for (std::uint16_t p = from; p < to; ++p) {
+  for (std::uint16_t p = from; p < to; p = next_in_line(p)) {
     if (form.ptr[p] == kLf) ++lines;
   }
-  if (to > from && form.ptr[to - 1] != kLf) ++lines;
+  if (to > from && !is_line_end(static_cast<std::uint16_t>(to - 1))) ++lines;
   return lines;
 }
 
@@ -50,8 +56,9 @@ std::uint16_t down_20(std::uint16_t from) {
   const std::uint16_t end = text_length();
   if (from >= end) return 0;
   std::uint16_t lines = 0;
-  for (std::uint16_t p = from; p < end;) {
-    if (form.ptr[p++] == kLf && ++lines == kPageLines) return static_cast<std::uint16_t>(p - from);
+  for (std::uint16_t p = from; p < end; p = next_in_line(p)) {
+    if (form.ptr[p] == kLf && ++lines == kPageLines)
+      return static_cast<std::uint16_t>(p + 1 - from);
   }
   return static_cast<std::uint16_t>(end - from);
 }
@@ -62,7 +69,7 @@ std::uint16_t up_20(std::uint16_t from) {
   // The byte at the start of the buffer is not examined: a line always
   // starts there.
   for (int p = from - 2; p >= 1; --p) {
-    if (form.ptr[p] != kLf) continue;
+    if (!is_line_end(static_cast<std::uint16_t>(p))) continue;
     if (form.line_no > 0) --form.line_no;
     if (++lines == kPageLines) return static_cast<std::uint16_t>(from - (p + 1));
   }

@@ -8,6 +8,7 @@
 #include "views/selection.h"
 #include "views/status_block.h"
 #include "views/text_drawing.h"
+#include "views/text_marks.h"
 #include "views/text_paging.h"
 
 namespace kovpc {
@@ -16,8 +17,6 @@ TEXT_INFO text;
 std::uint8_t text_disp_buf[4096];
 
 namespace {
-
-constexpr std::uint8_t kLf = 10;
 
 // One line up: the window moves down one row and only the new top row is
 // drawn.

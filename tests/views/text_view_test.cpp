@@ -148,7 +148,10 @@ TEST_F(TextViewTest, PageStaysConsistentUnderAnyKeys) {
                                kovpc::SCAN_PGDN, kovpc::SCAN_LEFT, kovpc::SCAN_RIGHT};
   for (const std::vector<int>& records :
        {std::vector<int>{7}, std::vector<int>{20}, std::vector<int>{5, 16},
-        std::vector<int>{10, 25, 10}, std::vector<int>{1, 40, 2, 30, 22}}) {
+        std::vector<int>{10, 25, 10}, std::vector<int>{1, 40, 2, 30, 22},
+        // Record numbers whose low byte is a line feed (10, 266) or an ESC
+        // (27, 283).
+        std::vector<int>(300, 1), std::vector<int>(40, 3)}) {
     kovtest::reset_everything();
     const NumberedText& text = load(records);
     const int total = static_cast<int>(text.lines.size());
@@ -189,6 +192,22 @@ TEST_F(TextViewTest, PageStartingInsideTheSelectedRecordStartsInLightRed) {
   EXPECT_EQ(check_page(text, 42, 1), "") << kovtest::dump();
   for (int i = 0; i < 20; ++i) kovpc::mode_text_key(kovpc::SCAN_UP);
   EXPECT_EQ(check_page(text, 22, 1), "") << kovtest::dump();
+}
+
+TEST_F(TextViewTest, MarksWhoseNumberLooksLikeALineEndOrAnEsc) {
+  const NumberedText& text = load(std::vector<int>(40, 3));
+  // Record 10's mark holds a line feed byte: still 20 lines a page.
+  kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  EXPECT_EQ(check_page(text, 20, 0), "") << kovtest::dump();
+  // Record 27's mark holds an ESC byte; a page starting inside its text
+  // finds the real mark above it.
+  for (int i = 0; i < 13; ++i) kovpc::mode_text_key(kovpc::SCAN_LEFT);
+  ASSERT_EQ(raw.item_idx, 27);
+  for (int i = 0; i < 62; ++i) kovpc::mode_text_key(kovpc::SCAN_DOWN);
+  ASSERT_EQ(first_line(), 82);
+  kovpc::mode_text_key(kovpc::SCAN_F1);
+  EXPECT_EQ(viewtest::main_attrs(1).substr(0, 2), "1C");
+  EXPECT_EQ(check_page(text, 82, 27), "") << kovtest::dump();
 }
 
 TEST_F(TextViewTest, LeftAndRightWrapAndOnlyRecolour) {
