@@ -4,6 +4,8 @@
 #include "capture/names.h"
 #include "capture/ring.h"
 #include "console/console.h"
+#include "load/file_access.h"
+#include "screen/status_hook.h"
 #include "screen/windows.h"
 #include "text/form.h"
 
@@ -16,6 +18,8 @@ void reset_everything() {
   kovpc::reset_ring();
   kovpc::reset_windows();
   kovpc::reset_form();
+  kovpc::reset_file_access();
+  kovpc::reset_status_hook();
 }
 
 }  // namespace kovtest
