@@ -3,6 +3,7 @@
 #include "capture/ring.h"
 #include "q931/formatters.h"
 #include "q931/layer3.h"
+#include "q931/ring_bound.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -88,6 +89,9 @@ constexpr void (*kFrameKinds[4])() = {proc_I_frame, proc_S_frame, proc_I_frame, 
 }  // namespace
 
 void update_lapd_page() {
+  // A frame shorter than its kind implies reads its last octet again rather
+  // than the next record.
+  const RingBound record(raw.item_len > 0 ? raw.item_len - 1 : 0);
   const std::uint8_t address1 = cur_byte();
   put_text(40, (address1 & 0x02) != 0 ? "C" : "R");
   const std::uint8_t sapi = address1 >> 2;

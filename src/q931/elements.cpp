@@ -3,6 +3,7 @@
 #include "capture/ring.h"
 #include "q931/formatters.h"
 #include "q931/ie_table.h"
+#include "q931/ring_bound.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -101,6 +102,8 @@ void multi_octet_ie() {
   const std::uint8_t pos = table_position();
   if (pos < kIeCount) {
     format_2_byte();
+    // The decoder reads the element's own octets only.
+    const RingBound element(cur_byte());
     dispatch_ie[pos]();
   } else {
     format_unknown_ie();

@@ -10,7 +10,9 @@ inline constexpr std::uint8_t kIeCount = 23;
 inline constexpr std::uint8_t kIeNameLen = 27;
 
 // An element decoder: entered with the cursor on the element's length octet
-// and lptr blank, it leaves the cursor on the element's last octet.
+// and lptr blank, it leaves the cursor on the element's last octet. While it
+// runs the ring ends at that octet: move_next_byte returns 0 there, and an
+// element shorter than its decoder expects gives its last octet again.
 using IeDecoder = void (*)();
 
 extern const std::uint8_t IeIdx[kIeCount];

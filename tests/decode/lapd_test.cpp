@@ -155,3 +155,22 @@ TEST(LapdInformation, ShortFrameHandsOverNoOctets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame shorter than its kind reads its own last octet again, never the
+// record after it, which still shows in full.
+TEST(LapdShortFrames, ReadNothingOfTheNextRecord) {
+  const auto lines = kovtest::record_lines(
+      "record d 0 0 FC FF 03 0F\n"
+      "record d 0 0 00 81 0D\n"
+      "record d 0 0 00 81 01 0B\n");
+  const std::string tei_octet = "00001111";
+  ASSERT_EQ(lines.size(), 9u);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(lines[i].substr(9, 8), tei_octet) << i;
+  EXPECT_EQ(lines[3].substr(40), "3855  ");
+  EXPECT_EQ(lines[7].substr(56), "      P/F=1 NR=6  ");
+  EXPECT_EQ(lines[8].substr(56), "RR    P/F=1 NR=5  ");
+}
+
+}  // namespace
