@@ -49,6 +49,13 @@ TEST_F(Save, DropsMarksAndEndsEveryLineWithCrLf) {
   EXPECT_EQ(form.am, text.size());  // the text stays for another save
 }
 
+TEST_F(Save, MessageReplacesALongerOne) {
+  load_description("record at 0 1 \"ab\"\nrecord at 0 1 \"cd\"\ntail 12\n");
+  ASSERT_NE(status_row(), "");
+  save("out.txt");
+  EXPECT_EQ(status_row(), std::to_string(form.am) + " bytes analysed file saved.");
+}
+
 TEST_F(Save, LargeCountsArePositive) {
   set_text(std::string(40000, 'x'));
   save("big.txt");
