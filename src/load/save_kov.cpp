@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "load/file_access.h"
 #include "load/load.h"
+#include "screen/layouts.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"
 #include "text/form.h"
@@ -66,7 +67,10 @@ void save_kov() {
   std::uint16_t walked = 0;
   const std::vector<std::uint8_t> text = saved_text(walked);
   const FileResult put = file_access().write(sfilename_buf, text);
+  // Cleared first: the rest of a longer message (a load report) would stay
+  // after the short ones here.
   win_open(WIN_STT);
+  win_formater(WIN_STT);
   if (put.step == FileResult::open_failed) {
     status_printf(1, 1, "Error: Cannot open target file !");
     empty_name_field();

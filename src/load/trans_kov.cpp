@@ -93,7 +93,8 @@ void trans_kov() {
     return;
   }
   if (got.step != FileResult::ok) {
-    win_open(WIN_STT);
+    // Cleared first: the rest of a longer message would stay after this one.
+    redraw_status();
     status_printf(1, 1, "File Read Error: %s", std::strerror(got.error));
     empty_name_field();
     return;
