@@ -4,6 +4,7 @@
 #include "capture/names.h"
 #include "capture/ring.h"
 #include "console/console.h"
+#include "screen/menus.h"
 #include "screen/windows.h"
 #include "text/form.h"
 
@@ -15,6 +16,7 @@ void reset_everything() {
   kovpc::reset_names();
   kovpc::reset_ring();
   kovpc::reset_windows();
+  kovpc::reset_menus();
   kovpc::reset_form();
 }
 
