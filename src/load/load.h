@@ -1,6 +1,9 @@
 // Loading a capture file, the analysis pass and saving the analysed text.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace kovpc {
 
 // Loads the file named in filename_buf, indexes the records that pass the
@@ -11,5 +14,9 @@ void kov_analysis();
 // Writes the analysed text, without record marks, to the file named in
 // sfilename_buf; reports on the status line.
 void save_kov();
+// The bytes save_kov writes: the analysed text without record marks, every
+// line ending in CR LF. WALKED is the length of the text walked, marks
+// included.
+std::vector<std::uint8_t> saved_text(std::uint16_t& walked);
 
 }  // namespace kovpc

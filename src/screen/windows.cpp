@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "screen/layouts.h"
+#include "screen/status_hook.h"
 
 namespace kovpc {
 
@@ -71,7 +72,8 @@ void status_msg(const char* ptr) {
   win_open(WIN_STT);
   win_formater(WIN_STT);
   con::gotoxy(2, 1);
-  for (; *ptr != '\0'; ++ptr) con::putch(static_cast<unsigned char>(*ptr));
+  for (const char* p = ptr; *p != '\0'; ++p) con::putch(static_cast<unsigned char>(*p));
+  status_report(ptr);
   win_open(WIN_KOV);
 }
 

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "screen/layouts.h"
+#include "screen/status_hook.h"
 #include "screen/windows.h"
 
 namespace kovpc {
@@ -48,8 +49,7 @@ void release_buffer() {
 void report_full() {
   win_open(WIN_STT);
   win_formater(WIN_STT);
-  con::gotoxy(2, 1);
-  con::cprintf("Form Buffer Full");
+  status_printf(2, 1, "Form Buffer Full");
   win_open(win_active);
 }
 
@@ -77,6 +77,15 @@ std::uint8_t finish_line(std::uint8_t end_pos) {
 std::uint8_t append_byte(std::uint8_t byte) {
   if (form.ptr == nullptr || form.idx >= form.size) return 0;
   form.ptr[form.idx++] = byte;
+  return 1;
+}
+
+std::uint8_t append_mark(std::uint16_t number) {
+  // A mark cut short would make the readers skip text bytes as its number.
+  if (form.ptr == nullptr || form.idx + kMarkSize > form.size) return 0;
+  form.ptr[form.idx++] = kMarkByte;
+  form.ptr[form.idx++] = static_cast<std::uint8_t>(number & 0xFF);
+  form.ptr[form.idx++] = static_cast<std::uint8_t>(number >> 8);
   return 1;
 }
 

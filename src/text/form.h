@@ -35,6 +35,9 @@ std::uint8_t finish_line(std::uint8_t end_pos);
 // is written only while the buffer exists and it fits below form.size.
 // Returns 1 when the byte was written.
 std::uint8_t append_byte(std::uint8_t byte);
+// The record mark of record NUMBER: all three bytes, or none when they do
+// not fit. Returns 1 when it was written.
+std::uint8_t append_mark(std::uint16_t number);
 
 // Empties the descriptor and releases the buffer.
 void init_text();

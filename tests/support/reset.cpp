@@ -4,6 +4,9 @@
 #include "capture/names.h"
 #include "capture/ring.h"
 #include "console/console.h"
+#include "load/file_access.h"
+#include "screen/menus.h"
+#include "screen/status_hook.h"
 #include "screen/windows.h"
 #include "text/form.h"
 
@@ -15,7 +18,10 @@ void reset_everything() {
   kovpc::reset_names();
   kovpc::reset_ring();
   kovpc::reset_windows();
+  kovpc::reset_menus();
   kovpc::reset_form();
+  kovpc::reset_file_access();
+  kovpc::reset_status_hook();
 }
 
 }  // namespace kovtest

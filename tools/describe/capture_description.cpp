@@ -141,6 +141,7 @@ bool unquote(const std::string& token, std::vector<std::uint8_t>& out, std::stri
 }
 
 struct Record {
+  int line;
   int type;
   int dir;
   long time;
@@ -213,6 +214,7 @@ Capture build_capture(std::string_view description) {
     } else if (keyword == "record") {
       if (tokens.size() < 4) return fail("record takes TYPE DIR TIME and payload");
       Record record{};
+      record.line = line_no;
       record.type = -1;
       for (const auto& named : kTypeNames) {
         if (tokens[1] == named.name) record.type = named.type;
@@ -257,6 +259,11 @@ Capture build_capture(std::string_view description) {
     ++laid;
   };
   for (const Record& record : records) {
+    const long footprint = 6 + static_cast<long>((record.payload.size() + 1) / 2 * 2);
+    if (laid + footprint > kRingSize) {
+      line_no = record.line;
+      return fail("the records take more than the 8192 bytes of the ring");
+    }
     const long length = record.length.value_or(static_cast<long>(record.payload.size()));
     const std::uint16_t word = static_cast<std::uint16_t>(record.type << 13 | length);
     const std::uint32_t time = static_cast<std::uint32_t>(record.dir) << 31 |
@@ -266,10 +273,6 @@ Capture build_capture(std::string_view description) {
     for (int shift = 24; shift >= 0; shift -= 8) put(static_cast<std::uint8_t>(time >> shift));
     for (std::uint8_t byte : record.payload) put(byte);
     if (record.payload.size() % 2 != 0) put(0);
-  }
-  if (laid > kRingSize) {
-    line_no = 0;
-    return fail("the records take more than the 8192 bytes of the ring");
   }
   for (const Poke& poke : pokes) {
     for (size_t i = 0; i < poke.bytes.size(); ++i) {

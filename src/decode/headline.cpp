@@ -1,0 +1,89 @@
+#include "decode/headline.h"
+
+#include <cstdint>
+
+#include "capture/ring.h"
+#include "text/form.h"
+
+namespace kovpc {
+namespace {
+
+// The frame decoders end the headline themselves from the column shown here
+// on. Until a decoder is wired in, its records end the headline there.
+void end_lapd_headline() {
+  finish_line(39);
+}
+void end_b_channel_headline() {
+  finish_line(40);
+}
+
+void end_at_headline() {
+  finish_line(39);
+  update_at_page();
+}
+
+struct RecordType {
+  const char* label;     // at column 24; null: no headline (types 6, 7)
+  char channel;          // at column 34, or 0
+  const char* to_te;     // direction bit 0
+  const char* to_nt;     // direction bit 1
+  std::uint8_t dir_col;  // column of the direction label
+  void (*decode)();      // adds its fields and ends the headline
+};
+
+// clang-format off
+constexpr RecordType kRecordTypes[8] = {
+    {"LAPD",       0,   "D  TE ", "D  NT ", 33, end_lapd_headline},
+    {"AT CMD",     0,   "DTE ->", "<- DCE", 33, end_at_headline},
+    {"X.75 SLP B", '1', "DCE:",   "DTE:",   36, end_b_channel_headline},
+    {"X.75 SLP B", '2', "DCE:",   "DTE:",   36, end_b_channel_headline},
+    {"V.120    B", '1', "Tx",     "Rx",     36, end_b_channel_headline},
+    {"V.120    B", '2', "Tx",     "Rx",     36, end_b_channel_headline},
+    {nullptr,      0,   nullptr,  nullptr,  0,  nullptr},
+    {nullptr,      0,   nullptr,  nullptr,  0,  nullptr},
+};
+// clang-format on
+
+void put_two_digits(std::uint8_t* at, std::uint8_t value) {
+  // Values of 100 and more run past '9', as the hour of a long capture does.
+  at[0] = static_cast<std::uint8_t>('0' + value / 10);
+  at[1] = static_cast<std::uint8_t>('0' + value % 10);
+}
+
+void put_text(const char* text, int col) {
+  stgcpy(text, lptr + col, static_cast<std::uint8_t>(kLineSize - col));
+}
+
+}  // namespace
+
+void update_kov_type() {
+  const std::uint16_t header = ReadWord();
+  move_next_byte(2);
+  const std::uint32_t time = ReadDword();
+  move_next_byte(4);
+  cvt_time(time);
+
+  flush78();
+  put_two_digits(lptr + 0, RefTimer.hour);
+  lptr[2] = ':';
+  put_two_digits(lptr + 3, RefTimer.min);
+  lptr[5] = ':';
+  put_two_digits(lptr + 6, RefTimer.sec);
+  lptr[8] = ':';
+  put_two_digits(lptr + 9, RefTimer.cs);
+
+  const RecordType& type = kRecordTypes[header >> 13];
+  raw.item_len = header & 0x1FFF;
+  raw.item_dir = (time >> 31) & 1;
+  val2buf(raw.item_len, lptr + 14, 4);
+  put_text("bytes", 18);
+  append_mark(raw.item_idx);
+
+  if (type.label == nullptr) return;
+  put_text(type.label, 24);
+  if (type.channel != 0) lptr[34] = static_cast<std::uint8_t>(type.channel);
+  put_text(raw.item_dir ? type.to_nt : type.to_te, type.dir_col);
+  type.decode();
+}
+
+}  // namespace kovpc

@@ -1,0 +1,101 @@
+#include "load/file_access.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+namespace kovpc {
+namespace {
+
+class RealFiles final : public FileAccess {
+ public:
+  FileResult read(const char* name, std::span<std::uint8_t> dest) override {
+    FileResult result;
+    const int fd = ::open(name, O_RDONLY);
+    if (fd < 0) return failed(FileResult::open_failed);
+    while (result.count < dest.size()) {
+      const ssize_t got = ::read(fd, dest.data() + result.count, dest.size() - result.count);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        result = failed(FileResult::io_failed);
+        break;
+      }
+      if (got == 0) break;
+      result.count += static_cast<std::size_t>(got);
+    }
+    ::close(fd);  // nothing was written, so a failed close loses nothing
+    return result;
+  }
+
+  // The text goes to a new file beside the target, which then takes the
+  // target's name: a full disk never leaves half a file in place of a good one.
+  FileResult write(const char* name, std::span<const std::uint8_t> data) override {
+    std::string temp = std::string(name) + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return failed(FileResult::open_failed);
+    ::fchmod(fd, mode_for(name));
+    std::size_t done = 0;
+    while (done < data.size()) {
+      const ssize_t put = ::write(fd, data.data() + done, data.size() - done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0) return abandon(fd, temp, FileResult::io_failed);
+      done += static_cast<std::size_t>(put);
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL) return abandon(fd, temp, FileResult::close_failed);
+    if (::close(fd) != 0) return abandon(-1, temp, FileResult::close_failed);
+    if (::rename(temp.c_str(), name) != 0) return abandon(-1, temp, FileResult::close_failed);
+    return {};
+  }
+
+ private:
+  static FileResult failed(FileResult::Step step) {
+    FileResult result;
+    result.step = step;
+    result.error = errno;
+    return result;
+  }
+
+  static FileResult abandon(int fd, const std::string& temp, FileResult::Step step) {
+    FileResult result = failed(step);
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    return result;
+  }
+
+  // A replaced file keeps its permissions; a new one gets what the user's
+  // umask gives any new file.
+  static mode_t mode_for(const char* name) {
+    struct stat old {};
+    if (::stat(name, &old) == 0) return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+  }
+};
+
+FileAccess* current = nullptr;
+
+}  // namespace
+
+FileAccess& real_files() {
+  static RealFiles files;
+  return files;
+}
+
+FileAccess& file_access() {
+  return current != nullptr ? *current : real_files();
+}
+
+void set_file_access(FileAccess* access) {
+  current = access;
+}
+
+void reset_file_access() {
+  current = nullptr;
+}
+
+}  // namespace kovpc

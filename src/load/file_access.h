@@ -1,0 +1,42 @@
+// Reading capture files and writing the analysed text, behind a small
+// interface so that tests can run the loader and the saver on memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace kovpc {
+
+struct FileResult {
+  enum Step : std::uint8_t {
+    ok,
+    open_failed,   // nothing read or written
+    io_failed,     // opened, but reading or writing failed
+    close_failed,  // written, but the file could not be completed
+  };
+  Step step = ok;
+  int error = 0;          // errno value of the failed step
+  std::size_t count = 0;  // bytes read
+};
+
+class FileAccess {
+ public:
+  virtual ~FileAccess() = default;
+  // Opens NAME read-only and reads up to dest.size() bytes into DEST.
+  virtual FileResult read(const char* name, std::span<std::uint8_t> dest) = 0;
+  // Replaces the file NAME by DATA. When this fails, a file that stood
+  // under NAME before is left as it was.
+  virtual FileResult write(const char* name, std::span<const std::uint8_t> data) = 0;
+};
+
+// The files of the running system.
+FileAccess& real_files();
+
+// What the loader and the saver use: the real files unless set otherwise.
+FileAccess& file_access();
+// Null: back to the real files.
+void set_file_access(FileAccess* access);
+void reset_file_access();
+
+}  // namespace kovpc

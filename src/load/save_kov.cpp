@@ -1,0 +1,85 @@
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "capture/names.h"
+#include "console/console.h"
+#include "load/file_access.h"
+#include "load/load.h"
+#include "screen/status_hook.h"
+#include "screen/windows.h"
+#include "text/form.h"
+
+namespace kovpc {
+namespace {
+
+constexpr std::uint8_t kCR = 0x0D;
+constexpr std::uint8_t kLF = 0x0A;
+constexpr int kDialogBackground = con::MAGENTA;
+constexpr int kNameFieldWidth = 30;
+
+void open_dialog() {
+  win_open(WIN_OPTFO);
+  con::textbackground(kDialogBackground);
+}
+
+// The user types another name.
+void empty_name_field() {
+  open_dialog();
+  sbuf_idx = 0;
+  std::memset(sfilename_buf, 0, sizeof sfilename_buf);
+  con::gotoxy(4, 4);
+  for (int i = 0; i < kNameFieldWidth; ++i) con::putch(' ');
+  con::gotoxy(4, 4);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> saved_text(std::uint16_t& walked) {
+  std::vector<std::uint8_t> out;
+  out.reserve(form.am + form.am / 16);
+  std::uint32_t i = 0;
+  const std::uint8_t* text = form.ptr;
+  while (text != nullptr && i < form.am) {
+    const std::uint8_t byte = text[i];
+    if (byte == kMarkByte) {
+      i += kMarkSize;
+      continue;
+    }
+    // Every line ends in CR LF in the file: an LF gets its CR, and the CR
+    // already before it is not written twice. A lone CR stays as it is.
+    if (byte == kLF) {
+      out.push_back(kCR);
+    } else if (byte == kCR && i + 1 < form.am && text[i + 1] == kLF) {
+      ++i;
+      continue;
+    }
+    out.push_back(byte);
+    ++i;
+  }
+  walked = static_cast<std::uint16_t>(text != nullptr ? i : 0);
+  return out;
+}
+
+void save_kov() {
+  con::gotoxy(4, 7);
+  std::uint16_t walked = 0;
+  const std::vector<std::uint8_t> text = saved_text(walked);
+  const FileResult put = file_access().write(sfilename_buf, text);
+  win_open(WIN_STT);
+  if (put.step == FileResult::open_failed) {
+    status_printf(1, 1, "Error: Cannot open target file !");
+    empty_name_field();
+    return;
+  }
+  if (put.step != FileResult::ok) {
+    status_printf(1, 1, "Error: Cannot write target file: %s", std::strerror(put.error));
+    empty_name_field();
+    return;
+  }
+  status_printf(1, 1, "%u bytes analysed file saved.", static_cast<unsigned>(walked));
+  open_dialog();
+  con::_setcursortype(con::_NOCURSOR);
+}
+
+}  // namespace kovpc

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/analyse.h"
+#include "support/reset.h"
+#include "text/form.h"
+
+namespace {
+
+class AtPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kovtest::reset_everything();
+    kovtest::filter_all();
+  }
+};
+
+// The saved text after the record's headline line.
+std::string body(const std::string& record) {
+  const std::string text = kovtest::analyse(record);
+  const auto end = text.find("\r\n");
+  return end == std::string::npos ? "<no headline>" : text.substr(end + 2);
+}
+
+TEST_F(AtPage, CharactersAsRecorded) {
+  struct Case {
+    const char* record;
+    std::string body;
+  };
+  const Case cases[] = {
+      // A lone CR stays; the record's text ends with CR LF.
+      {"record at 0 1 \"AT\\r\"", "AT\r\r\n"},
+      // From the DCE the first two bytes are not shown.
+      {"record at 1 1 \"\\r\\nOK\\r\\n\"", "OK\r\n"},
+      {"record at 1 1 \"\\r\\n\"", ""},
+      {"record at 1 1 \"\\r\"", ""},
+      // A text that ends in LF gets no second line end; a bare LF is saved
+      // as CR LF.
+      {"record at 0 1 \"ATZ\\n\"", "ATZ\r\n"},
+      // Control characters go through.
+      {"record at 0 1 \"A\\tB\\x07\"", "A\tB\x07\r\n"},
+  };
+  for (const auto& c : cases) {
+    kovtest::reset_everything();
+    kovtest::filter_all();
+    EXPECT_EQ(body(c.record), c.body) << c.record;
+  }
+}
+
+TEST_F(AtPage, LongTextIsNotCutIntoLines) {
+  const std::string chars(120, 'x');
+  EXPECT_EQ(body("record at 0 1 \"" + chars + "\""), chars + "\r\n");
+}
+
+TEST_F(AtPage, CarriageReturnsCountAsLines) {
+  const auto before = kovpc::form.line_am;
+  kovtest::analyse("record at 0 1 \"A\\rB\\rC\"");
+  // The headline, two CRs copied, and the CR LF added at the end (not a
+  // finished line).
+  EXPECT_EQ(kovpc::form.line_am - before, 3);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// Files held in memory, for the loader and the saver in tests.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "load/file_access.h"
+
+namespace kovtest {
+
+class MemoryFiles final : public kovpc::FileAccess {
+ public:
+  using Bytes = std::vector<std::uint8_t>;
+
+  std::map<std::string, Bytes> files;
+  // The next read or write fails at this step with this errno value.
+  std::optional<kovpc::FileResult::Step> fail_read, fail_write;
+  int fail_errno = 5;  // EIO
+
+  kovpc::FileResult read(const char* name, std::span<std::uint8_t> dest) override;
+  kovpc::FileResult write(const char* name, std::span<const std::uint8_t> data) override;
+};
+
+// Installs FILES as the file access for its lifetime.
+class UseFiles {
+ public:
+  explicit UseFiles(kovpc::FileAccess& files) { kovpc::set_file_access(&files); }
+  ~UseFiles() { kovpc::reset_file_access(); }
+  UseFiles(const UseFiles&) = delete;
+  UseFiles& operator=(const UseFiles&) = delete;
+};
+
+}  // namespace kovtest
