@@ -8,7 +8,9 @@
 // clang-format on
 
 #include <array>
+#include <climits>
 #include <cstdio>
+#include <cwchar>
 
 namespace con::term {
 namespace {
@@ -18,8 +20,55 @@ namespace {
 constexpr short kBaseColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// How a screen byte is drawn: a character in the terminal's character set,
+// or a line-drawing character of its alternate set.
+struct Glyph {
+  wchar_t ch;
+  attr_t extra;
+};
+
+// Line and block characters of code page 437 and the letters that name them
+// in the terminal's alternate character set, for terminals whose character
+// set has no box drawing. Double lines become single ones.
+constexpr struct {
+  std::uint8_t byte;
+  char acs;
+} kAlternate[] = {
+    {0xC4, 'q'}, {0xCD, 'q'}, {0xB3, 'x'}, {0xBA, 'x'}, {0xDA, 'l'}, {0xC9, 'l'}, {0xD5, 'l'},
+    {0xD6, 'l'}, {0xBF, 'k'}, {0xBB, 'k'}, {0xB8, 'k'}, {0xB7, 'k'}, {0xC0, 'm'}, {0xC8, 'm'},
+    {0xD4, 'm'}, {0xD3, 'm'}, {0xD9, 'j'}, {0xBC, 'j'}, {0xBE, 'j'}, {0xBD, 'j'}, {0xC3, 't'},
+    {0xCC, 't'}, {0xC6, 't'}, {0xC7, 't'}, {0xB4, 'u'}, {0xB9, 'u'}, {0xB5, 'u'}, {0xB6, 'u'},
+    {0xC2, 'w'}, {0xCB, 'w'}, {0xD1, 'w'}, {0xD2, 'w'}, {0xC1, 'v'}, {0xCA, 'v'}, {0xCF, 'v'},
+    {0xD0, 'v'}, {0xC5, 'n'}, {0xCE, 'n'}, {0xD8, 'n'}, {0xD7, 'n'}, {0xB0, 'a'}, {0xB1, 'a'},
+    {0xB2, 'a'}, {0xDB, '0'}, {0xF8, 'f'}, {0xF1, 'g'}, {0xF9, '~'}, {0xF3, 'y'}, {0xF2, 'z'},
+    {0xE3, '{'},
+};
+
+bool representable(wchar_t ch) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, ch, &state) != static_cast<std::size_t>(-1);
+}
+
+// Every glyph the locale can encode is sent as it is (all of them with
+// UTF-8); the rest fall back to the alternate set, or to "?".
+std::array<Glyph, 256> choose_glyphs() {
+  std::array<Glyph, 256> glyphs;
+  for (int b = 0; b < 256; ++b) {
+    const auto ch = static_cast<wchar_t>(cp437_to_unicode(static_cast<std::uint8_t>(b)));
+    glyphs[b] = representable(ch) ? Glyph{ch, A_NORMAL} : Glyph{L'?', A_NORMAL};
+  }
+  for (const auto& alt : kAlternate) {
+    if (glyphs[alt.byte].ch != L'?') continue;
+    const chtype acs = NCURSES_ACS(alt.acs);
+    glyphs[alt.byte] = Glyph{static_cast<wchar_t>(acs & A_CHARTEXT), acs & A_ATTRIBUTES};
+  }
+  return glyphs;
+}
+
 struct ScreenState {
   ColourMode mode = ColourMode::mono;
+  std::array<Glyph, 256> glyphs{};
   ScreenCells shown{};  // the console's cells as last shown
   bool fitted = false;  // the last show painted the cells
   int cursor = -1;      // curs_set value last used
@@ -56,9 +105,11 @@ void paint_row(int row) {
   std::array<cchar_t, kScreenCols + 1> line{};
   for (int col = 1; col <= kScreenCols; ++col) {
     const Cell& cell = cell_at(col, row);
-    const wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), L'\0'};
+    const Glyph& glyph = state().glyphs[cell.ch];
+    const wchar_t text[2] = {glyph.ch, L'\0'};
     const Look look = look_of(cell.attr, mode);
-    setcchar(&line[col - 1], glyph, static_cast<attr_t>(look.attrs), look.pair, nullptr);
+    setcchar(&line[col - 1], text, static_cast<attr_t>(look.attrs) | glyph.extra, look.pair,
+             nullptr);
   }
   // Writes the row in place: no wrap and no scroll, even in the bottom-right cell.
   mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), kScreenCols);
@@ -81,7 +132,8 @@ void show_too_small() {
   werase(stdscr);
   char text[120];
   std::snprintf(text, sizeof text,
-                "kovpc needs a terminal of at least %d x %d; this one is %d x %d.\n"
+                "kovpc needs a terminal of at least %d x %d;\n"
+                "this one is %d x %d.\n"
                 "Make it larger, or press Ctrl-C to leave.",
                 kScreenCols, kScreenRows, COLS, LINES);
   mvwaddstr(stdscr, 0, 0, text);
@@ -123,6 +175,7 @@ void start_screen() {
   s = ScreenState{};
   s.shown.fill(Cell{' ', LIGHTGRAY});  // the PC's screen at start
   s.mode = detect_colours();
+  s.glyphs = choose_glyphs();
   define_pairs(s.mode);
   // Let curses scroll the terminal (line insert/delete, scrolling regions)
   // when rows move, instead of sending them again.
