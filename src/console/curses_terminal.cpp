@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -46,7 +47,7 @@ class TerminalBackend : public Backend {
   void bell() override { beep(); }
 
  private:
-  bool deliver(term::PcKey key);
+  void deliver(term::PcKey key);
   bool redraw_ = true;
 };
 
@@ -54,26 +55,25 @@ TerminalBackend backend;
 bool running = false;  // curses owns the terminal
 bool exit_hook = false;
 
-// Hands one key to the console; false when it was dropped.
-bool TerminalBackend::deliver(term::PcKey key) {
+// Hands one key to the console.
+void TerminalBackend::deliver(term::PcKey key) {
   // Ctrl-C works at any size; other keys only when the user sees the screen.
-  if (key.kind != term::KeyKind::ctrl_break && !term::screen_fits()) return false;
+  if (key.kind != term::KeyKind::ctrl_break && !term::screen_fits()) return;
   switch (key.kind) {
     case term::KeyKind::character:
       push_key(key.code);
-      return true;
+      break;
     case term::KeyKind::extended:
       push_scan(key.code);
-      return true;
+      break;
     case term::KeyKind::ctrl_break:
       // The program's handler writes its message and ends the program, or
       // returns to go on; then the loop shows what it wrote.
       raise_break();
-      return false;
+      break;
     case term::KeyKind::none:
       break;
   }
-  return false;
 }
 
 void TerminalBackend::wait_for_key() {
@@ -85,9 +85,15 @@ void TerminalBackend::wait_for_key() {
     if (in.status == ERR) {
       term::show_screen(redraw_);
       redraw_ = false;
+      errno = 0;
       in = read_input();
+      if (in.status == ERR && errno != EINTR) {
+        // End of input or a read error: nobody is left to press a key.
+        std::fputs("kovpc: the terminal has gone away\n", stderr);
+        std::exit(1);
+      }
     }
-    if (in.status == ERR) continue;  // interrupted read
+    if (in.status == ERR) continue;  // interrupted by a signal
     if (in.status == KEY_CODE_YES) {
       if (in.code == KEY_RESIZE) {
         redraw_ = true;

@@ -37,9 +37,13 @@ def shell(program):
     """A pane with a plain shell in which the program is started, so that
     what it leaves behind (and the shell itself) can be looked at."""
     pane = Pane("env PS1='$ ' bash --norc --noprofile")
-    pane.wait_text("$")
-    pane.type("%s; echo status=$?" % program)
-    pane.send("Enter")
+    try:
+        pane.wait_text("$")
+        pane.type("%s; echo status=$?" % program)
+        pane.send("Enter")
+    except BaseException:
+        pane.close()
+        raise
     return pane
 
 

@@ -30,10 +30,14 @@ class Pane:
         self.env = dict(os.environ, **ENV)
         inner = " ".join(
             ["env", "LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TERM=" + term, command])
-        self._tmux("new-session", "-d", "-x", str(width), "-y", str(height),
-                   "-s", "e2e", inner)
-        # Keep the pane (and what it shows) after the command ends.
-        self._tmux("set-option", "-t", "e2e", "remain-on-exit", "on")
+        try:
+            self._tmux("new-session", "-d", "-x", str(width), "-y", str(height),
+                       "-s", "e2e", inner)
+            # Keep the pane (and what it shows) after the command ends.
+            self._tmux("set-option", "-t", "e2e", "remain-on-exit", "on")
+        except BaseException:
+            self.close()
+            raise
 
     def _tmux(self, *args):
         return subprocess.run(
