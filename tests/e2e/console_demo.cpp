@@ -2,9 +2,15 @@
 // the viewer's start-up screen: Alt-F opens a File pull-down, Esc closes it,
 // Down/Up/PgDn move numbered lines in the main window, Enter on the pull-down
 // (or x) leaves as File/Exit does, Ctrl-C prints the Ctrl-Break message.
+// For the backend's tests: c shows the normal cursor at column 10, row 5 of
+// the main window, h hides it, d writes the console's screen as UTF-8 text
+// to the file named by KOV_DEMO_DUMP (what the terminal must be showing).
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "console/console.h"
+#include "console/curses_cp437.h"
 #include "console/terminal.h"
 #include "demo_view.h"
 #include "screen/windows.h"
@@ -47,9 +53,39 @@ void menu_key(int key) {
   if (key == 13) leave();
 }
 
+void dump_screen() {
+  const char* path = std::getenv("KOV_DEMO_DUMP");
+  if (path == nullptr) return;
+  std::FILE* out = std::fopen(path, "w");
+  if (out == nullptr) return;
+  for (int row = 1; row <= con::kScreenRows; ++row) {
+    std::string text = con::row_text(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    std::fprintf(out, "%s\n", con::term::cp437_to_utf8(text).c_str());
+  }
+  std::fclose(out);
+}
+
 void main_key(int key) {
-  if (key == 'x') leave();
-  if (key != 0) return;
+  switch (key) {
+    case 'x':
+      leave();
+    case 'c':
+      kovpc::win_open(kovpc::WIN_KOV);
+      con::gotoxy(10, 5);
+      con::_setcursortype(con::_NORMALCURSOR);
+      return;
+    case 'h':
+      con::_setcursortype(con::_NOCURSOR);
+      return;
+    case 'd':
+      dump_screen();
+      return;
+    case 0:
+      break;
+    default:
+      return;
+  }
   switch (con::getch()) {
     case kAltF:
       open_file_menu();

@@ -66,6 +66,12 @@ class Pane:
         flag = self._tmux("display-message", "-p", "-t", "e2e", "#{cursor_flag}")
         return flag.strip() == "1"
 
+    def cursor_position(self):
+        """(column, row), 1-based."""
+        x, y = self._tmux("display-message", "-p", "-t", "e2e",
+                          "#{cursor_x} #{cursor_y}").split()
+        return int(x) + 1, int(y) + 1
+
     def signal_child(self, number):
         """Sends a signal to the program that the pane's shell runs."""
         shell_pid = self._tmux("display-message", "-p", "-t", "e2e", "#{pane_pid}").strip()
