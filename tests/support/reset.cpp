@@ -9,6 +9,7 @@
 #include "screen/status_hook.h"
 #include "screen/windows.h"
 #include "text/form.h"
+#include "views/text_view.h"
 
 namespace kovtest {
 
@@ -22,6 +23,7 @@ void reset_everything() {
   kovpc::reset_form();
   kovpc::reset_file_access();
   kovpc::reset_status_hook();
+  kovpc::reset_text_view();
 }
 
 }  // namespace kovtest
