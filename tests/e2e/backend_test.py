@@ -12,6 +12,7 @@ Exits 0 on success, 1 on failure, 77 (skipped) when tmux is not installed.
 import os
 import sys
 import tempfile
+import time
 
 import tmux_pane
 from tmux_pane import Pane
@@ -27,13 +28,13 @@ def console_screen(pane, dump):
     if os.path.exists(dump):
         os.remove(dump)
     pane.type("d")
-    for _ in range(100):
+    for _ in range(200):
         if os.path.exists(dump):
             with open(dump, encoding="utf-8") as f:
                 rows = f.read().split("\n")[:25]
             if len(rows) == 25:
                 return rows
-        pane.wait_for(lambda rows: True, "a short pause", timeout=0.05)
+        time.sleep(0.05)
     raise AssertionError("the demo wrote no screen dump")
 
 

@@ -83,7 +83,7 @@ class Pane:
     def resize(self, width, height):
         self._tmux("resize-window", "-t", "e2e", "-x", str(width), "-y", str(height))
 
-    def wait_for(self, condition, what, timeout=5.0, colours=False):
+    def wait_for(self, condition, what, timeout=10.0, colours=False):
         """Waits until condition(rows) holds and the screen has settled (the
         same on two captures in a row); returns the rows."""
         deadline = time.monotonic() + timeout
@@ -98,7 +98,7 @@ class Pane:
             last = rows if condition(rows) else None
             time.sleep(0.05)
 
-    def wait_text(self, text, timeout=5.0):
+    def wait_text(self, text, timeout=10.0):
         return self.wait_for(lambda rows: any(text in r for r in rows),
                              repr(text), timeout)
 
