@@ -14,8 +14,9 @@ import sys
 import tempfile
 import time
 
-import tmux_pane
-from tmux_pane import Pane
+sys.dont_write_bytecode = True  # keep the source folder clean
+import tmux_pane  # noqa: E402
+from tmux_pane import Pane  # noqa: E402
 
 
 def check(condition, message):

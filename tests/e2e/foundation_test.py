@@ -12,8 +12,9 @@ import os
 import signal
 import sys
 
-import tmux_pane
-from tmux_pane import Pane, coloured_rows, end_colours
+sys.dont_write_bytecode = True  # keep the source folder clean
+import tmux_pane  # noqa: E402
+from tmux_pane import Pane, coloured_rows, end_colours  # noqa: E402
 
 MENU_BAR = "  File  Prtcl  Channel  Mode"
 FRAME = (["\u250c" + "\u2500" * 78 + "\u2510"]
