@@ -139,6 +139,12 @@ void catch_fatal_signals() {
   for (int s : kFatalSignals) sigaction(s, &action, nullptr);
 }
 
+// A screen of cells needs cursor addressing; a "dumb" terminal has none.
+bool can_place_cursor() {
+  const char* cup = tigetstr("cup");
+  return cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+}
+
 }  // namespace
 
 bool start_terminal() {
@@ -148,8 +154,15 @@ bool start_terminal() {
     return false;
   }
   std::setlocale(LC_ALL, "");
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
     std::fputs("kovpc: this terminal type is unknown (check TERM)\n", stderr);
+    return false;
+  }
+  if (!can_place_cursor()) {
+    endwin();
+    delscreen(screen);
+    std::fputs("kovpc: this terminal cannot place the cursor (check TERM)\n", stderr);
     return false;
   }
   running = true;

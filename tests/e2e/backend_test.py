@@ -69,7 +69,21 @@ def cursor(program, dump):
         pane.wait_for(lambda rows: not pane.cursor_visible(), "the cursor hidden")
 
 
-CASES = [scrolling, cursor]
+def unusable_terminals(program, dump):
+    del dump
+    with Pane("env PS1='$ ' bash --norc --noprofile") as pane:
+        pane.wait_text("$")
+        pane.type("TERM=dumb %s; echo status=$?; TERM=no-such-terminal %s; echo status=$?"
+                  % (program, program))
+        pane.send("Enter")
+        rows = pane.wait_for(lambda rows: sum(r.startswith("status=") for r in rows) == 2,
+                             "both programs refused")
+        text = "\n".join(rows)
+        check("cannot place the cursor" in text and "terminal type is unknown" in text
+              and text.count("status=2") == 2, "refused with a message:\n" + text)
+
+
+CASES = [scrolling, cursor, unusable_terminals]
 
 
 def main():
