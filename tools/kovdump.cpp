@@ -34,8 +34,9 @@ class DumpFiles final : public FileAccess {
 
   FileResult write(const char* /*name*/, std::span<const std::uint8_t> data) override {
     FileResult result;
-    if (std::fwrite(data.data(), 1, data.size(), stdout) != data.size() ||
-        std::fflush(stdout) != 0) {
+    const bool put =
+        data.empty() || std::fwrite(data.data(), 1, data.size(), stdout) == data.size();
+    if (!put || std::fflush(stdout) != 0) {
       result.step = FileResult::io_failed;
       result.error = errno;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "capture/ring.h"
+#include "decode/lapd.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -10,9 +11,6 @@ namespace {
 
 // The frame decoders end the headline themselves from the column shown here
 // on. Until a decoder is wired in, its records end the headline there.
-void end_lapd_headline() {
-  finish_line(39);
-}
 void end_b_channel_headline() {
   finish_line(40);
 }
@@ -33,7 +31,7 @@ struct RecordType {
 
 // clang-format off
 constexpr RecordType kRecordTypes[8] = {
-    {"LAPD",       0,   "D  TE ", "D  NT ", 33, end_lapd_headline},
+    {"LAPD",       0,   "D  TE ", "D  NT ", 33, update_lapd_page},
     {"AT CMD",     0,   "DTE ->", "<- DCE", 33, end_at_headline},
     {"X.75 SLP B", '1', "DCE:",   "DTE:",   36, end_b_channel_headline},
     {"X.75 SLP B", '2', "DCE:",   "DTE:",   36, end_b_channel_headline},

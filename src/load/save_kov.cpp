@@ -6,6 +6,8 @@
 #include "console/console.h"
 #include "load/file_access.h"
 #include "load/load.h"
+#include "load/name_field.h"
+#include "screen/layouts.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"
 #include "text/form.h"
@@ -15,23 +17,6 @@ namespace {
 
 constexpr std::uint8_t kCR = 0x0D;
 constexpr std::uint8_t kLF = 0x0A;
-constexpr int kDialogBackground = con::MAGENTA;
-constexpr int kNameFieldWidth = 30;
-
-void open_dialog() {
-  win_open(WIN_OPTFO);
-  con::textbackground(kDialogBackground);
-}
-
-// The user types another name.
-void empty_name_field() {
-  open_dialog();
-  sbuf_idx = 0;
-  std::memset(sfilename_buf, 0, sizeof sfilename_buf);
-  con::gotoxy(4, 4);
-  for (int i = 0; i < kNameFieldWidth; ++i) con::putch(' ');
-  con::gotoxy(4, 4);
-}
 
 }  // namespace
 
@@ -66,19 +51,22 @@ void save_kov() {
   std::uint16_t walked = 0;
   const std::vector<std::uint8_t> text = saved_text(walked);
   const FileResult put = file_access().write(sfilename_buf, text);
+  // Cleared first: the rest of a longer message (a load report) would stay
+  // after the short ones here.
   win_open(WIN_STT);
+  win_formater(WIN_STT);
   if (put.step == FileResult::open_failed) {
     status_printf(1, 1, "Error: Cannot open target file !");
-    empty_name_field();
+    empty_name_field(sfilename_buf, sbuf_idx);
     return;
   }
   if (put.step != FileResult::ok) {
     status_printf(1, 1, "Error: Cannot write target file: %s", std::strerror(put.error));
-    empty_name_field();
+    empty_name_field(sfilename_buf, sbuf_idx);
     return;
   }
   status_printf(1, 1, "%u bytes analysed file saved.", static_cast<unsigned>(walked));
-  open_dialog();
+  open_name_dialog();
   con::_setcursortype(con::_NOCURSOR);
 }
 

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "load/file_access.h"
 #include "load/load.h"
+#include "load/name_field.h"
 #include "screen/layouts.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"
@@ -14,24 +15,6 @@
 
 namespace kovpc {
 namespace {
-
-constexpr int kDialogBackground = con::MAGENTA;
-constexpr int kNameFieldWidth = 30;
-
-void open_dialog() {
-  win_open(WIN_OPTFO);
-  con::textbackground(kDialogBackground);
-}
-
-// After a failed open or read the user types the name again.
-void empty_name_field() {
-  open_dialog();
-  buf_idx = 0;
-  std::memset(filename_buf, 0, sizeof filename_buf);
-  con::gotoxy(4, 4);
-  for (int i = 0; i < kNameFieldWidth; ++i) con::putch(' ');
-  con::gotoxy(4, 4);
-}
 
 void redraw_status() {
   win_open(WIN_STT);
@@ -88,14 +71,15 @@ void trans_kov() {
   if (got.step == FileResult::open_failed) {
     redraw_status();
     status_printf(1, 1, "File Open Error: %s", std::strerror(got.error));
-    empty_name_field();
+    empty_name_field(filename_buf, buf_idx);
     msg_flag.file_open = 0;
     return;
   }
   if (got.step != FileResult::ok) {
-    win_open(WIN_STT);
+    // Cleared first: the rest of a longer message would stay after this one.
+    redraw_status();
     status_printf(1, 1, "File Read Error: %s", std::strerror(got.error));
-    empty_name_field();
+    empty_name_field(filename_buf, buf_idx);
     return;
   }
   // A short file leaves the rest of the image zero, not the previous file.
@@ -103,7 +87,7 @@ void trans_kov() {
 
   win_open(WIN_STT);
   status_printf(1, 1, "File Open Ok: %d bytes read.\n", static_cast<int>(got.count));
-  open_dialog();
+  open_name_dialog();
   con::_setcursortype(con::_NOCURSOR);
   msg_flag.file_open = 1;
 

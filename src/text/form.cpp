@@ -11,6 +11,7 @@
 namespace kovpc {
 
 TEXT_BUF_PTR form;
+std::uint16_t form_capacity = kFormSize;
 std::uint8_t lptr[kLineSize];
 
 void flush78() { std::memset(lptr, ' ', sizeof lptr); }
@@ -98,15 +99,16 @@ void init_text() {
 
 bool alloc_text() {
   release_buffer();
-  form.ptr = new (std::nothrow) std::uint8_t[kFormSize];
+  form.ptr = new (std::nothrow) std::uint8_t[form_capacity];
   if (form.ptr == nullptr) return false;
-  form.size = kFormSize;
-  std::memset(form.ptr, ' ', kFormSize);
+  form.size = form_capacity;
+  std::memset(form.ptr, ' ', form_capacity);
   return true;
 }
 
 void reset_form() {
   init_text();
+  form_capacity = kFormSize;
   form.line_am = 0;
   flush78();
 }

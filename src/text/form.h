@@ -43,6 +43,9 @@ std::uint8_t append_mark(std::uint16_t number);
 void init_text();
 // Allocates and blanks the buffer (kov_analysis); false when memory is short.
 bool alloc_text();
+// The size alloc_text gives the buffer: kFormSize. Tests lower it to fill
+// the buffer with a small capture; reset_form puts it back.
+extern std::uint16_t form_capacity;
 
 // init_text, and line_am and lptr back to their start values.
 void reset_form();

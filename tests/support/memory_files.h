@@ -24,13 +24,19 @@ class MemoryFiles final : public kovpc::FileAccess {
   kovpc::FileResult write(const char* name, std::span<const std::uint8_t> data) override;
 };
 
-// Installs FILES as the file access for its lifetime.
+// Installs FILES as the file access for its lifetime, then puts back the
+// one before.
 class UseFiles {
  public:
-  explicit UseFiles(kovpc::FileAccess& files) { kovpc::set_file_access(&files); }
-  ~UseFiles() { kovpc::reset_file_access(); }
+  explicit UseFiles(kovpc::FileAccess& files) : before_(&kovpc::file_access()) {
+    kovpc::set_file_access(&files);
+  }
+  ~UseFiles() { kovpc::set_file_access(before_); }
   UseFiles(const UseFiles&) = delete;
   UseFiles& operator=(const UseFiles&) = delete;
+
+ private:
+  kovpc::FileAccess* before_;
 };
 
 }  // namespace kovtest

@@ -1,0 +1,63 @@
+// Loading and analysing a full 8 KB ring, as File / Open and every filter
+// change do.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "capture/names.h"
+#include "capture/ring.h"
+#include "describe/capture_description.h"
+#include "load/load.h"
+#include "support/analyse.h"
+#include "support/memory_files.h"
+#include "support/reset.h"
+#include "text/form.h"
+
+namespace {
+
+// A mix of the records of a data call, repeated until the ring is full.
+std::string full_ring() {
+  struct Line {
+    const char* record;
+    int bytes;  // its footprint in the ring
+  };
+  const Line lines[] = {
+      {"record at 0 1 \"ATD5551234\\r\"", 18},
+      {"record d 0 2 00 81 00 00 08 01 01 05 04 02 88 90 18 01 83 70 08 81 \"5551234\"", 32},
+      {"record d 1 3 00 81 01 02", 10},
+      {"record d 1 4 02 81 00 02 08 01 81 02 18 01 89", 18},
+      {"record x75b1 0 5 03 00 \"Hello\\r\"", 14},
+      {"record x75b1 1 6 03 21", 8},
+      {"record v120b2 0 7 08 01 00 00 83 \"ping\\r\"", 16},
+      {"record at 1 8 \"\\r\\nCONNECT 64000\\r\\n\"", 24},
+  };
+  std::string description;
+  int used = 0;
+  for (int i = 0;; i = (i + 1) % 8) {
+    if (used + lines[i].bytes >= kovpc::kRingSize) break;
+    description += std::string(lines[i].record) + "\n";
+    used += lines[i].bytes;
+  }
+  return description;
+}
+
+void BM_LoadAndAnalyseFullRing(benchmark::State& state) {
+  kovtest::reset_everything();
+  kovtest::filter_all();
+  kovtest::MemoryFiles files;
+  files.files["full.kov"] = kovpc::describe::build_capture(full_ring()).file;
+  kovtest::UseFiles use(files);
+  for (auto _ : state) {
+    kovpc::init_text();
+    std::strcpy(kovpc::filename_buf, "full.kov");
+    kovpc::trans_kov();
+    benchmark::DoNotOptimize(kovpc::form.am);
+  }
+  state.counters["records"] = kovpc::raw.item_am;
+  state.counters["text_bytes"] = kovpc::form.am;
+  kovpc::init_text();
+}
+BENCHMARK(BM_LoadAndAnalyseFullRing);
+
+}  // namespace

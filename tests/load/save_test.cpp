@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "capture/names.h"
+#include "console/console.h"
+#include "load/file_access.h"
+#include "loader_fixture.h"
+
+namespace {
+
+using namespace kovpc;
+using kovtest::LoaderTest;
+
+class Save : public LoaderTest {
+ protected:
+  void set_text(const std::string& text) {
+    ASSERT_TRUE(alloc_text());
+    std::memcpy(form.ptr, text.data(), text.size());
+    form.am = static_cast<std::uint16_t>(text.size());
+  }
+  void save(const std::string& name) {
+    std::strcpy(sfilename_buf, name.c_str());
+    save_kov();
+  }
+  std::string saved(const char* name) {
+    const auto& bytes = files.files[name];
+    return std::string(bytes.begin(), bytes.end());
+  }
+};
+
+TEST_F(Save, DropsMarksAndEndsEveryLineWithCrLf) {
+  const std::string text = std::string("\x1b\x00\x00", 3) + "headline\r\nAT\r\r\n" +
+                           std::string("\x1b\x01\x00", 3) + "bare\nlone\rend\r\n";
+  set_text(text);
+  save("out.txt");
+  EXPECT_EQ(saved("out.txt"), "headline\r\nAT\r\r\nbare\r\nlone\rend\r\n");
+  // The count is the text walked, marks included.
+  EXPECT_EQ(status_row(), std::to_string(text.size()) + " bytes analysed file saved.");
+  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
+  EXPECT_EQ(form.am, text.size());  // the text stays for another save
+}
+
+TEST_F(Save, MessageReplacesALongerOne) {
+  load_description("record at 0 1 \"ab\"\nrecord at 0 1 \"cd\"\ntail 12\n");
+  ASSERT_NE(status_row(), "");
+  save("out.txt");
+  EXPECT_EQ(status_row(), std::to_string(form.am) + " bytes analysed file saved.");
+}
+
+TEST_F(Save, LargeCountsArePositive) {
+  set_text(std::string(40000, 'x'));
+  save("big.txt");
+  EXPECT_EQ(status_row(), "40000 bytes analysed file saved.");
+  EXPECT_EQ(saved("big.txt").size(), 40000u);
+}
+
+TEST_F(Save, NoTextGivesAnEmptyFile) {
+  files.files["old.txt"] = {'o', 'l', 'd'};
+  save("old.txt");
+  EXPECT_EQ(saved("old.txt"), "");
+  EXPECT_EQ(status_row(), "0 bytes analysed file saved.");
+}
+
+TEST_F(Save, FailedWriteKeepsTheOldFile) {
+  files.files["keep.txt"] = {'o', 'l', 'd'};
+  set_text("new\r\n");
+  sbuf_idx = 8;
+  files.fail_write = FileResult::io_failed;
+  save("keep.txt");
+  EXPECT_EQ(saved("keep.txt"), "old");
+  EXPECT_EQ(status_row(), "Error: Cannot write target file: Input/output error");
+  EXPECT_EQ(sfilename_buf[0], '\0');
+  EXPECT_EQ(sbuf_idx, 0);
+}
+
+// The real files, in a directory of the test's own.
+class RealSave : public Save {
+ protected:
+  std::filesystem::path dir;
+  void SetUp() override {
+    Save::SetUp();
+    use.reset();
+    std::string templ = (std::filesystem::temp_directory_path() / "kovsave.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+    dir = templ;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::size_t entries() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir),
+                                                  std::filesystem::directory_iterator()));
+  }
+};
+
+TEST_F(RealSave, SavingTwiceReplacesAndKeepsThePermissions) {
+  const auto target = dir / "text.txt";
+  set_text("a longer first text\r\n");
+  save(target.string());
+  ::chmod(target.c_str(), 0640);
+  set_text("second\r\n");
+  save(target.string());
+  EXPECT_EQ(read(target), "second\r\n");
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(RealSave, UnopenableTargetIsReported) {
+  set_text("text\r\n");
+  save((dir / "no" / "such" / "dir.txt").string());
+  EXPECT_EQ(status_row(), "Error: Cannot open target file !");
+  EXPECT_EQ(sfilename_buf[0], '\0');
+  EXPECT_EQ(entries(), 0u);
+}
+
+TEST_F(RealSave, FullDiskLeavesTheOldFile) {
+  const auto target = dir / "text.txt";
+  std::ofstream(target) << "old";
+  set_text(std::string(5000, 'x'));
+  // A file size limit makes the write fail as a full disk would.
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto* const old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  save(target.string());
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, old_handler);
+
+  EXPECT_EQ(status_row(), "Error: Cannot write target file: File too large");
+  EXPECT_EQ(read(target), "old");
+  EXPECT_EQ(entries(), 1u);  // no temporary file left behind
+}
+
+}  // namespace

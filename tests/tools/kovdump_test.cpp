@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "capture/flags.h"
+#include "describe/capture_description.h"
+#include "support/analyse.h"
+#include "support/reset.h"
+#include "tool_run.h"
+
+namespace {
+
+const std::filesystem::path kSample = std::filesystem::path(KOV_BINARY_DIR) / "samples/call.kov";
+
+std::string sample_description() {
+  return kovtest::read_file(std::filesystem::path(KOV_SOURCE_DIR) / "samples/call.kovd");
+}
+
+TEST(Kovdump, SampleGivesWhatSaveToFileWrites) {
+  // kovdump's options and the flag bytes the menus would have set.
+  struct Case {
+    const char* options;
+    std::uint8_t prtcl, ch;
+  };
+  const Case cases[] = {
+      {"", 0x01, 0x01},
+      {"--prtcl all --ch all", 0x01, 0x01},
+      {"--prtcl dtedce,q931", 0x12, 0x01},
+      {"--prtcl=x75,v120 --ch=b2", 0x0C, 0x04},
+      {"--ch b1,b2,d", 0x01, 0x01},  // every channel chosen is ALL
+      {"--prtcl dtedce,x75,v120,q931 --ch d", 0x01, 0x08},
+      {"--prtcl none", 0x00, 0x01},
+  };
+  const std::string description = sample_description();
+  for (const auto& c : cases) {
+    kovtest::reset_everything();
+    kovpc::prtcl_flag = kovpc::from_byte<kovpc::PRTCL_FLAG>(c.prtcl);
+    kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(c.ch);
+    const std::string expected = kovtest::analyse(description);
+    const auto run = kovtest::run_tool("kovdump", "'" + kSample.string() + "' " + c.options);
+    EXPECT_EQ(run.status, 0) << c.options << "\n" << run.err;
+    EXPECT_EQ(run.out, expected) << c.options;
+  }
+}
+
+TEST(Kovdump, SampleHoldsTheWholeCall) {
+  const auto run = kovtest::run_tool("kovdump", "'" + kSample.string() + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("10:15:05:10   4   bytes AT CMD   DTE ->\r\nATZ\r\r\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("\r\nCONNECT 64000\r\n"), std::string::npos);
+  EXPECT_NE(run.out.find("bytes V.120    B2"), std::string::npos);
+  EXPECT_NE(run.out.find("bytes X.75 SLP B1"), std::string::npos);
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos);  // no record marks
+  EXPECT_NE(run.err.find("File Open Ok: 8200 bytes read."), std::string::npos);
+}
+
+TEST(Kovdump, MissingFile) {
+  const auto run = kovtest::run_tool("kovdump", "/no/such/capture.kov");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "File Open Error: No such file or directory\n");
+}
+
+TEST(Kovdump, EmptyRingIsNoError) {
+  const auto capture = kovpc::describe::build_capture("head 5\ntail 5\n");
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("kovdump_empty." + std::to_string(::getpid()) + ".kov");
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(capture.file.data()),
+             static_cast<std::streamsize>(capture.file.size()));
+  const auto run = kovtest::run_tool("kovdump", "'" + path.string() + "'");
+  std::filesystem::remove(path);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("Empty RAW Data Buffer\n"), std::string::npos);
+}
+
+TEST(Kovdump, BadUsage) {
+  for (const char* args : {"", "a.kov b.kov", "a.kov --prtcl", "a.kov --prtcl x25", "a.kov --ch b3",
+                           "a.kov --prtcl dtedce,,x75", "a.kov --mode"}) {
+    const auto run = kovtest::run_tool("kovdump", args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_NE(run.err.find("usage: kovdump"), std::string::npos) << args;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "describe/capture_description.h"
+#include "tool_run.h"
+
+namespace {
+
+class Kovmake : public ::testing::Test {
+ protected:
+  std::filesystem::path dir;
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("kovmake." + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  kovtest::ToolRun make(const std::string& description) {
+    std::ofstream(dir / "in.kovd") << description;
+    return kovtest::run_tool(
+        "kovmake", "'" + (dir / "in.kovd").string() + "' '" + (dir / "out.kov").string() + "'");
+  }
+};
+
+TEST_F(Kovmake, WritesTheDescribedCapture) {
+  const std::string description = "ring-start 8190\nrecord at 0 1 \"ATZ\\r\"\n";
+  const auto run = make(description);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string file = kovtest::read_file(dir / "out.kov");
+  const auto expected = kovpc::describe::build_capture(description).file;
+  EXPECT_EQ(file, std::string(expected.begin(), expected.end()));
+  EXPECT_EQ(file.size(), 8200u);
+}
+
+TEST_F(Kovmake, ErrorsNameTheLine) {
+  const auto run = make("# fine\nrecord at 0 1 \"A\"\nrecord at 2 1 00\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("in.kovd: line 3: direction must be 0 or 1"), std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.kov"));
+}
+
+TEST_F(Kovmake, MissingDescriptionOrArguments) {
+  EXPECT_EQ(kovtest::run_tool("kovmake", "/no/such.kovd '" + (dir / "o").string() + "'").status, 1);
+  EXPECT_EQ(kovtest::run_tool("kovmake", "").status, 1);
+}
+
+}  // namespace
