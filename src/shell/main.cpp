@@ -4,6 +4,7 @@
 
 #include "console/terminal.h"
 #include "shell/command_line.h"
+#include "shell/dialogs.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
   }
   if (!con::start_terminal()) return 1;
   kovpc::start_up();
+  if (cl.capture != nullptr) kovpc::load_named_file(cl.capture);
   kovpc::key_loop();
 }

@@ -1,10 +1,13 @@
 #include "shell/main_keys.h"
 
 #include "capture/flags.h"
+#include "capture/ring.h"
 #include "screen/menus.h"
 #include "screen/windows.h"
 #include "shell/keys.h"
 #include "shell/overlay.h"
+#include "views/hex_view.h"
+#include "views/text_view.h"
 
 namespace kovpc {
 namespace {
@@ -19,10 +22,33 @@ constexpr struct {
     {SCAN_ALT_M, MENU_MODE},
 };
 
+constexpr std::uint8_t kViewKeys[] = {SCAN_UP,    SCAN_PGUP, SCAN_LEFT,
+                                      SCAN_RIGHT, SCAN_DOWN, SCAN_PGDN};
+
 void switch_view() {
   if (!msg_flag.file_open) {
     status_msg("No file is currently openning.");
-    return;
+  } else if (raw.item_am == 0) {
+    status_msg("no data available");
+  } else if (msg_flag.file_mode) {
+    save_text_window();
+    mode_hex_key(SCAN_F1);
+    msg_flag.file_mode = 0;
+  } else {
+    restore_text_window();
+    msg_flag.file_mode = 1;
+    mode_text_key(SCAN_F1);
+  }
+}
+
+void pass_to_view(std::uint8_t scan) {
+  if (!msg_flag.file_open) return;
+  if (raw.item_am == 0) {
+    status_msg("no data available");
+  } else if (msg_flag.file_mode) {
+    mode_text_key(scan);
+  } else {
+    mode_hex_key(scan);
   }
 }
 
@@ -37,7 +63,13 @@ void win_kov_key(std::uint8_t val) {
       return;
     }
   }
-  if (scan == SCAN_F1) switch_view();
+  if (scan == SCAN_F1) {
+    switch_view();
+    return;
+  }
+  for (const std::uint8_t key : kViewKeys) {
+    if (key == scan) pass_to_view(scan);
+  }
 }
 
 }  // namespace kovpc

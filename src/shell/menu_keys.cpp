@@ -1,9 +1,16 @@
 #include "shell/menu_keys.h"
 
+#include "capture/flags.h"
+#include "capture/ring.h"
+#include "load/load.h"
 #include "screen/menus.h"
 #include "screen/windows.h"
+#include "shell/dialogs.h"
 #include "shell/keys.h"
 #include "shell/overlay.h"
+#include "text/form.h"
+#include "views/hex_view.h"
+#include "views/text_view.h"
 
 namespace kovpc {
 namespace {
@@ -56,15 +63,39 @@ void on_scan_code(std::uint8_t scan) {
   }
 }
 
+// Applies a view switch chosen in the Mode menu.
+void apply_switch() {
+  msg_flag.switching = 0;
+  if (raw.item_am == 0) {
+    // As F1: no view is drawn over an empty index.
+    status_msg("no data available");
+    return;
+  }
+  if (msg_flag.file_mode) {
+    restore_text_window();
+    mode_text_key(SCAN_F1);
+  } else {
+    save_text_window();
+    mode_hex_key(SCAN_F1);
+  }
+}
+
 void leave_menus() {
   win_restore(open_menu_window());
   win_open(WIN_KOV);
   win_active = WIN_KOV;
+  if (msg_flag.filter) {
+    // Read the file again with the new filter, then show it as after a load.
+    init_text();
+    trans_kov();
+    msg_flag.filter = 0;
+    win_file_open(KEY_ESC);
+  } else if (msg_flag.file_open && msg_flag.switching) {
+    apply_switch();
+  }
 }
 
 }  // namespace
-
-void handle_selection() {}
 
 void win_opt_key(std::uint8_t val) {
   if (is_extended_prefix(val)) {

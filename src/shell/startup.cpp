@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "screen/layouts.h"
 #include "screen/windows.h"
+#include "shell/dialogs.h"
 #include "shell/main_keys.h"
 #include "shell/menu_keys.h"
 #include "text/form.h"
@@ -31,8 +32,9 @@ void bind_key_handlers() {
     std::uint8_t win;
     key_handler handler;
   } kHandlers[] = {
-      {WIN_KOV, win_kov_key},  {WIN_OPTF, win_opt_key}, {WIN_OPTP, win_opt_key},
-      {WIN_OPTC, win_opt_key}, {WIN_OPTM, win_opt_key},
+      {WIN_KOV, win_kov_key},  {WIN_OPTF, win_opt_key},    {WIN_OPTP, win_opt_key},
+      {WIN_OPTC, win_opt_key}, {WIN_OPTFO, win_file_open}, {WIN_OPTFC, win_file_close},
+      {WIN_OPTM, win_opt_key}, {WIN_OPTFS, win_file_save},
   };
   for (const auto& h : kHandlers) bind_key_handler(h.win, h.handler);
 }

@@ -36,7 +36,7 @@ class MenuKeysTest : public ::testing::Test {
     return out;
   }
 
-  std::vector<con::Cell> start_screen_;
+  std::string start_screen_;
 };
 
 TEST_F(MenuKeysTest, AltKeysOpenTheirMenu) {
@@ -178,8 +178,7 @@ TEST_F(MenuKeysTest, MainWindowWithoutAFile) {
   EXPECT_EQ(kovtest::attrs(24), attr_runs({{80, 0x3F}}));
   EXPECT_EQ(kovtest::row(25), std::string(80, ' '));
   const auto after = kovtest::snapshot();
-  const std::size_t above_status = 23 * 80;
-  EXPECT_TRUE(std::equal(after.begin(), after.begin() + above_status, start_screen_.begin()));
+  EXPECT_EQ(kovtest::snapshot_rows(after, 23), kovtest::snapshot_rows(start_screen_, 23));
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(kovpc::wptr, &kovpc::kov);
 }

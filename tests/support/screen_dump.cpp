@@ -75,12 +75,19 @@ std::string cp437(const std::string& utf8) {
   return out;
 }
 
-std::vector<con::Cell> snapshot() {
-  std::vector<con::Cell> cells;
-  for (int r = 1; r <= con::kScreenRows; ++r) {
-    for (int c = 1; c <= con::kScreenCols; ++c) cells.push_back(con::cell_at(c, r));
+std::string snapshot() {
+  std::string out;
+  for (int r = 1; r <= con::kScreenRows; ++r) out += row(r) + "|" + attrs(r) + "\n";
+  return out;
+}
+
+std::string snapshot_rows(const std::string& snap, int rows) {
+  std::size_t end = 0;
+  for (int r = 0; r < rows && end != std::string::npos; ++r) {
+    end = snap.find('\n', end);
+    if (end != std::string::npos) ++end;
   }
-  return cells;
+  return snap.substr(0, end);
 }
 
 void fill_screen(char ch, int attribute) {

@@ -26,8 +26,11 @@ std::string attr_runs(std::initializer_list<std::pair<int, int>> runs);
 // A text with the box-drawing characters written as in UTF-8 (the six of the
 // single-line box) turned into code page 437.
 std::string cp437(const std::string& utf8);
-// Every cell of the screen, to compare a screen before and after.
-std::vector<con::Cell> snapshot();
+// Every cell of the screen, one line per row (its text, then its
+// attributes), to compare a screen before and after.
+std::string snapshot();
+// The first `rows` lines of a snapshot.
+std::string snapshot_rows(const std::string& snap, int rows);
 // Fills the whole screen with `ch` in `attribute`, to see what a drawing
 // leaves untouched.
 void fill_screen(char ch, int attribute);
