@@ -59,6 +59,17 @@ constexpr KeyMapping kKeyTable[] = {
     {KeySource::character, meta('M'), scan(0x32)},
 };
 
+// Sequences some terminals send whatever their terminfo entry says.
+constexpr struct {
+  const char* sequence;
+  int code;
+} kExtraSequences[] = {
+    {"\033[A", KEY_UP},     {"\033[B", KEY_DOWN},   {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
+    {"\033OA", KEY_UP},     {"\033OB", KEY_DOWN},   {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
+    {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE}, {"\033OP", KEY_F(1)},  {"\033[11~", KEY_F(1)},
+    {"\033[[A", KEY_F(1)},  {"\033OM", KEY_ENTER},
+};
+
 bool printable(int code) {
   return code >= 0x20 && code < 0x7F;
 }
@@ -73,6 +84,13 @@ PcKey translate_key(KeySource source, int code) {
     return character(static_cast<std::uint8_t>(code));
   }
   return {KeyKind::none, 0};
+}
+
+void define_key_sequences() {
+  for (const auto& extra : kExtraSequences) {
+    // Keep what terminfo already binds.
+    if (key_defined(extra.sequence) == 0) define_key(extra.sequence, extra.code);
+  }
 }
 
 }  // namespace con::term

@@ -26,4 +26,9 @@ inline constexpr int kEsc = 27;
 // count; anything else there is a lone Esc followed by an ordinary key.
 PcKey translate_key(KeySource source, int code);
 
+// Teaches curses the sequences that terminals send for the program's keys
+// besides those of their terminfo entry (cursor keys in normal mode when
+// the keypad mode is ignored, other terminals' F1). curses must be started.
+void define_key_sequences();
+
 }  // namespace con::term

@@ -174,6 +174,7 @@ bool start_terminal() {
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   set_escdelay(kEscDelayMs);
+  term::define_key_sequences();
   term::start_screen();
   catch_fatal_signals();
   if (!exit_hook) {

@@ -52,6 +52,12 @@ def scrolling(program, dump):
         for keys in steps:
             pane.send(*keys)
             shows_console(pane, dump, " ".join(keys))
+        # Cursor keys as terminals send them outside keypad mode.
+        pane.type("\x1b[B")
+        shows_console(pane, dump, "ESC [ B")
+        check(pane.capture()[2].startswith("\u250243 "), "ESC [ B is Down")
+        pane.type("\x1b[A")
+        shows_console(pane, dump, "ESC [ A")
         rows = pane.capture()
         check(rows[2].startswith("\u250242 ") and rows[21].startswith("\u250261 "),
               "lines 42-61 shown:\n" + "\n".join(rows))
