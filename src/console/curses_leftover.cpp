@@ -14,6 +14,10 @@ struct Span {
   int first = 0, last = 0;  // changed columns, 0 when the row is unchanged
 };
 
+bool blank(int col, int row) {
+  return kBlanks.find(static_cast<char>(cell_at(col, row).ch)) != std::string_view::npos;
+}
+
 Span changed_span(const ScreenCells& shown, int row) {
   Span span;
   for (int col = 1; col <= kScreenCols; ++col) {
@@ -22,6 +26,17 @@ Span changed_span(const ScreenCells& shown, int row) {
     span.last = col;
   }
   return span;
+}
+
+// A word written over the same letters does not differ at its ends: widen
+// the span to whole words, within the window the text was written in.
+void widen_to_words(Span& span, int row, const text_info& window) {
+  if (row < window.wintop || row > window.winbottom || span.first < window.winleft ||
+      span.last > window.winright) {
+    return;
+  }
+  while (span.first > window.winleft && !blank(span.first - 1, row)) --span.first;
+  while (span.last < window.winright && !blank(span.last + 1, row)) ++span.last;
 }
 
 // Ends a line: trailing blanks go, a blank line is left out.
@@ -50,7 +65,8 @@ std::vector<std::string> unseen_rows(const ScreenCells& shown) {
   std::string line;
   bool continued = false;  // line goes on in the next row
   for (int row = 1; row <= kScreenRows; ++row) {
-    const Span span = changed_span(shown, row);
+    Span span = changed_span(shown, row);
+    if (span.first != 0) widen_to_words(span, row, window);
     const bool in_window = row >= window.wintop && row <= window.winbottom &&
                            span.first >= window.winleft && span.last <= window.winright;
     if (span.first == 0 || !(continued && in_window && span.first == window.winleft)) {

@@ -35,6 +35,15 @@ TEST_F(LeftoverTest, TheBreakMessageInTheMainWindow) {
   EXPECT_EQ(unseen_rows(shown_), Rows{"Control-Break pressed.  Program aborting ..."});
 }
 
+TEST_F(LeftoverTest, AMessageOverTextKeepsTheLettersThatHappenToBeTheSame) {
+  con::gotoxy(1, 7);
+  con::cprintf("Cxxxxxxxxx old text.");
+  shown_ = screen_cells();
+  con::gotoxy(1, 7);
+  con::cprintf("Control-Break pressed.\n");
+  EXPECT_EQ(unseen_rows(shown_), Rows{"Control-Break pressed."});
+}
+
 TEST_F(LeftoverTest, AMessageWrappedInANarrowWindowIsOneLine) {
   con::textattr(0x30);
   con::window(3, 2, 22, 8);  // a pull-down, 20 wide
