@@ -16,10 +16,11 @@ using ScreenCells = std::array<Cell, kScreenCols * kScreenRows>;
 // The console's cells now.
 ScreenCells screen_cells();
 
-// The changed part of each row that differs from shown, as UTF-8, trailing
-// blanks trimmed, blank results left out. A row that was written up to the
-// right edge of the current window and continues on the next row (the
-// console wrapped it) is joined with that row.
+// The changed part of each row that differs from shown (widened to whole
+// words inside the current window), as UTF-8, trailing blanks trimmed, blank
+// results left out. A row that was written up to the right edge of the
+// current window and continues on the next row (the console wrapped it) is
+// joined with that row.
 std::vector<std::string> unseen_rows(const ScreenCells& shown);
 
 }  // namespace con::term
