@@ -102,9 +102,14 @@ def file_menu(program):
         pane.send("Escape")
         pane.wait_for(lambda rows: rows == before, "the screen as before Alt-F", colours=True)
 
-        # Upper case and the eighth-bit form of Alt-F work too.
+        # Upper case works too.
         pane.send("Escape", "F")
-        pane.wait_text("Save to File")
+        menu = pane.wait_text("Save to File")
+        pane.send("Escape")
+        pane.wait_for(lambda rows: rows == before, "the screen as before Alt-F", colours=True)
+        # Alt-F, Esc, Alt-F arriving at once (ESC f ESC ESC f): open, closed, open.
+        pane.send("M-f", "Escape", "M-f")
+        pane.wait_for(lambda rows: rows == menu, "the menu open")
         pane.send("Escape")
         pane.wait_for(lambda rows: rows == before, "the screen as before Alt-F", colours=True)
 
