@@ -178,6 +178,8 @@ bool start_terminal() {
   term::start_screen();
   catch_fatal_signals();
   if (!exit_hook) {
+    // Registered after the console's and the screen's state came to life
+    // (start_screen uses both), so they are still there when it runs.
     std::atexit(stop_terminal);
     exit_hook = true;
   }
