@@ -5,6 +5,7 @@
 #include "capture/ring.h"
 #include "console/console.h"
 #include "load/file_access.h"
+#include "screen/menus.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"
 #include "text/form.h"
@@ -18,6 +19,7 @@ void reset_everything() {
   kovpc::reset_names();
   kovpc::reset_ring();
   kovpc::reset_windows();
+  kovpc::reset_menus();
   kovpc::reset_form();
   kovpc::reset_file_access();
   kovpc::reset_status_hook();
