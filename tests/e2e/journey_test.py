@@ -248,10 +248,23 @@ def close_and_reopen(program, kovdump, capture):
         shlex.quote(folder), shlex.quote(program), shlex.quote(capture)))
     with Pane(command) as pane:
         wait_page(pane, dump, 0)
-        close_file(pane, capture[-30:] if len(capture) >= 30 else capture)
+        # Enter without typing loads the name kept from the last load again.
+        pane.send("NPage")
+        wait_page(pane, dump, 20)
+        choose(pane, "M-f", "Open...")
+        pane.wait_text(OPEN_TITLE)
+        pane.send("Enter")
+        wait_page(pane, dump, 0)
+        # Nothing was typed this time, yet only the name's last 30 characters
+        # fit the field.
+        close_file(pane, capture[-30:])
         pane.send("F1")
         rows = wait_blank(pane, NO_FILE)
-        pane.send("NPage", "Down")  # ignored without a file
+        # The cursor keys are ignored without a file; the menu opened after
+        # them shows that they have been read.
+        pane.send("NPage", "Down", "M-f")
+        pane.wait_text("Save to File")
+        pane.send("Escape")
         pane.wait_for(lambda r: r == rows, "the screen unchanged by the cursor keys")
 
         # A short name, relative to the folder the viewer runs in.
@@ -274,6 +287,7 @@ def file_exit(program, kovdump, capture):
               "nothing printed after File/Exit", rows)
         check(not any("\u2502" in r or "msg_no" in r for r in rows),
               "nothing of the viewer's screen left", rows)
+        check(pane.cursor_visible(), "the cursor shown again")
         check_shell_usable(pane)
 
 
