@@ -99,11 +99,14 @@ def menu_box(rows):
 
 
 def highlighted(pane, entries):
-    """Index of the highlighted entry of the open pull-down, or None."""
-    rows = pane.capture()
-    top, left = menu_box(rows)
-    coloured = coloured_rows(pane.capture(colours=True))
-    marked = [i for i in range(len(entries)) if coloured[top + i][left + 1][2] == GREEN]
+    """Index of the highlighted entry of the open pull-down, or None (also
+    while the screen is still changing)."""
+    try:
+        top, left = menu_box(pane.capture())
+        coloured = coloured_rows(pane.capture(colours=True))
+        marked = [i for i in range(len(entries)) if coloured[top + i][left + 1][2] == GREEN]
+    except (ValueError, IndexError):
+        return None
     return marked[0] if len(marked) == 1 else None
 
 
@@ -130,7 +133,10 @@ def choose(pane, key, entry, already_open=False):
 
 def marked_entries(rows, entries):
     """The entries of the open Prtcl or Channel pull-down with an "x" mark."""
-    top, left = menu_box(rows)
+    try:
+        top, left = menu_box(rows)
+    except ValueError:
+        return None
     return [e for i, e in enumerate(entries) if rows[top + i][left + 1:left + 3] == "x "]
 
 
