@@ -103,11 +103,12 @@ void textmode(int /*mode*/) {
   c.clear();
 }
 
-void _setcursortype(int type) { state().cursor = type; }
+void _setcursortype(int type) {
+  state().cursor = type;
+}
 
 void window(int left, int top, int right, int bottom) {
-  if (!inside_screen(left, top) || !inside_screen(right, bottom) || left > right ||
-      top > bottom) {
+  if (!inside_screen(left, top) || !inside_screen(right, bottom) || left > right || top > bottom) {
     return;
   }
   Console& c = state();
@@ -125,10 +126,16 @@ void gotoxy(int x, int y) {
   c.cury = y;
 }
 
-int wherex() { return state().curx; }
-int wherey() { return state().cury; }
+int wherex() {
+  return state().curx;
+}
+int wherey() {
+  return state().cury;
+}
 
-void putch(int ch) { state().put(ch & 0xFF); }
+void putch(int ch) {
+  state().put(ch & 0xFF);
+}
 
 void cprintf(const char* format, ...) {
   va_list args;
@@ -221,7 +228,9 @@ void textbackground(int colour) {
   c.attr = static_cast<std::uint8_t>((c.attr & 0x8F) | ((colour & 0x07) << 4));
 }
 
-void textattr(int attribute) { state().attr = static_cast<std::uint8_t>(attribute); }
+void textattr(int attribute) {
+  state().attr = static_cast<std::uint8_t>(attribute);
+}
 
 void insline() {
   Console& c = state();
@@ -239,29 +248,45 @@ int getch() {
   return key;
 }
 
-void push_key(int code) { state().keys.push_back(code & 0xFF); }
+void push_key(int code) {
+  state().keys.push_back(code & 0xFF);
+}
 
 void push_scan(int scan_code) {
   push_key(0);
   push_key(scan_code);
 }
 
-bool key_pending() { return !state().keys.empty(); }
+bool key_pending() {
+  return !state().keys.empty();
+}
 
-void ctrlbrk(break_handler handler) { state().on_break = handler; }
+void ctrlbrk(break_handler handler) {
+  state().on_break = handler;
+}
 
 void raise_break() {
   break_handler handler = state().on_break;
   if (handler != nullptr && handler() == 0) std::exit(1);
 }
 
-void set_backend(Backend* backend) { state().backend = backend; }
+void set_backend(Backend* backend) {
+  state().backend = backend;
+}
 
-const Cell& cell_at(int col, int row) { return state().at(col, row); }
+const Cell& cell_at(int col, int row) {
+  return state().at(col, row);
+}
 
-int cursor_type() { return state().cursor; }
-int cursor_col() { return state().left + state().curx - 1; }
-int cursor_row() { return state().top + state().cury - 1; }
+int cursor_type() {
+  return state().cursor;
+}
+int cursor_col() {
+  return state().left + state().curx - 1;
+}
+int cursor_row() {
+  return state().top + state().cury - 1;
+}
 
 std::string row_text(int row) {
   std::string text;
@@ -281,7 +306,9 @@ std::uint32_t take_dirty_rows() {
   return rows;
 }
 
-unsigned bell_count() { return state().bells; }
+unsigned bell_count() {
+  return state().bells;
+}
 
 void reset() {
   Console& c = state();

@@ -5,9 +5,11 @@
 #include "capture/ring.h"
 #include "console/console.h"
 #include "load/file_access.h"
+#include "screen/menus.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"
 #include "text/form.h"
+#include "views/text_view.h"
 
 namespace kovtest {
 
@@ -17,9 +19,11 @@ void reset_everything() {
   kovpc::reset_names();
   kovpc::reset_ring();
   kovpc::reset_windows();
+  kovpc::reset_menus();
   kovpc::reset_form();
   kovpc::reset_file_access();
   kovpc::reset_status_hook();
+  kovpc::reset_text_view();
 }
 
 }  // namespace kovtest

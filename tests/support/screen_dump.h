@@ -1,7 +1,12 @@
 // Reading the in-memory screen back in tests.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "console/console.h"
 
 namespace kovtest {
 
@@ -15,5 +20,19 @@ std::string attrs(int r, int from = 1, int to = 80);
 int attr(int col, int r);
 // The whole screen, rows numbered, for failure messages.
 std::string dump();
+
+// Expected attributes in the format of attrs(): runs of (count, attribute).
+std::string attr_runs(std::initializer_list<std::pair<int, int>> runs);
+// A text with the box-drawing characters written as in UTF-8 (the six of the
+// single-line box) turned into code page 437.
+std::string cp437(const std::string& utf8);
+// Every cell of the screen, one line per row (its text, then its
+// attributes), to compare a screen before and after.
+std::string snapshot();
+// The first `rows` lines of a snapshot.
+std::string snapshot_rows(const std::string& snap, int rows);
+// Fills the whole screen with `ch` in `attribute`, to see what a drawing
+// leaves untouched.
+void fill_screen(char ch, int attribute);
 
 }  // namespace kovtest

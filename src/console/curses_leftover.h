@@ -1,0 +1,26 @@
+// What stays readable after the terminal is given back: the text the program
+// wrote after the screen was last shown (the Ctrl-Break message), which would
+// otherwise vanish with the screen.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+
+namespace con::term {
+
+using ScreenCells = std::array<Cell, kScreenCols * kScreenRows>;
+
+// The console's cells now.
+ScreenCells screen_cells();
+
+// The changed part of each row that differs from shown (widened to whole
+// words inside the current window), as UTF-8, trailing blanks trimmed, blank
+// results left out. A row that was written up to the right edge of the
+// current window and continues on the next row (the console wrapped it) is
+// joined with that row.
+std::vector<std::string> unseen_rows(const ScreenCells& shown);
+
+}  // namespace con::term

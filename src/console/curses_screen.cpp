@@ -1,0 +1,219 @@
+// console.h comes first: curses defines getch and friends as macros, which
+// must not reach the console's declarations.
+#include "console/console.h"
+// clang-format off
+#include "console/curses_screen.h"
+#include "console/curses_cp437.h"
+#include <curses.h>
+// clang-format on
+
+#include <array>
+#include <climits>
+#include <cstdio>
+#include <cwchar>
+
+namespace con::term {
+namespace {
+
+// PC colour order (black, blue, green, cyan, red, magenta, brown, light gray)
+// in curses numbers, which put red and blue the other way round.
+constexpr short kBaseColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// How a screen byte is drawn: a character in the terminal's character set,
+// or a line-drawing character of its alternate set.
+struct Glyph {
+  wchar_t ch;
+  attr_t extra;
+};
+
+// Line and block characters of code page 437 and the letters that name them
+// in the terminal's alternate character set, for terminals whose character
+// set has no box drawing. Double lines become single ones.
+constexpr struct {
+  std::uint8_t byte;
+  char acs;
+} kAlternate[] = {
+    {0xC4, 'q'}, {0xCD, 'q'}, {0xB3, 'x'}, {0xBA, 'x'}, {0xDA, 'l'}, {0xC9, 'l'}, {0xD5, 'l'},
+    {0xD6, 'l'}, {0xBF, 'k'}, {0xBB, 'k'}, {0xB8, 'k'}, {0xB7, 'k'}, {0xC0, 'm'}, {0xC8, 'm'},
+    {0xD4, 'm'}, {0xD3, 'm'}, {0xD9, 'j'}, {0xBC, 'j'}, {0xBE, 'j'}, {0xBD, 'j'}, {0xC3, 't'},
+    {0xCC, 't'}, {0xC6, 't'}, {0xC7, 't'}, {0xB4, 'u'}, {0xB9, 'u'}, {0xB5, 'u'}, {0xB6, 'u'},
+    {0xC2, 'w'}, {0xCB, 'w'}, {0xD1, 'w'}, {0xD2, 'w'}, {0xC1, 'v'}, {0xCA, 'v'}, {0xCF, 'v'},
+    {0xD0, 'v'}, {0xC5, 'n'}, {0xCE, 'n'}, {0xD8, 'n'}, {0xD7, 'n'}, {0xB0, 'a'}, {0xB1, 'a'},
+    {0xB2, 'a'}, {0xDB, '0'}, {0xF8, 'f'}, {0xF1, 'g'}, {0xF9, '~'}, {0xF3, 'y'}, {0xF2, 'z'},
+    {0xE3, '{'},
+};
+
+bool representable(wchar_t ch) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, ch, &state) != static_cast<std::size_t>(-1);
+}
+
+// Every glyph the locale can encode is sent as it is (all of them with
+// UTF-8); the rest fall back to the alternate set, or to "?".
+std::array<Glyph, 256> choose_glyphs() {
+  std::array<Glyph, 256> glyphs;
+  for (int b = 0; b < 256; ++b) {
+    const auto ch = static_cast<wchar_t>(cp437_to_unicode(static_cast<std::uint8_t>(b)));
+    glyphs[b] = representable(ch) ? Glyph{ch, A_NORMAL} : Glyph{L'?', A_NORMAL};
+  }
+  for (const auto& alt : kAlternate) {
+    if (glyphs[alt.byte].ch != L'?') continue;
+    const chtype acs = NCURSES_ACS(alt.acs);
+    glyphs[alt.byte] = Glyph{static_cast<wchar_t>(acs & A_CHARTEXT), acs & A_ATTRIBUTES};
+  }
+  return glyphs;
+}
+
+struct ScreenState {
+  ColourMode mode = ColourMode::mono;
+  std::array<Glyph, 256> glyphs{};
+  ScreenCells shown{};  // the console's cells as last shown
+  bool fitted = false;  // the last show painted the cells
+  int cursor = -1;      // curs_set value last used
+};
+
+ScreenState& state() {
+  static ScreenState instance;
+  return instance;
+}
+
+ColourMode detect_colours() {
+  if (!has_colors() || start_color() == ERR) return ColourMode::mono;
+  // Pair 0 is the terminal's default; make it the PC's light gray on black,
+  // which is the pair that look_of gives number 0.
+  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  if (COLORS >= 16 && COLOR_PAIRS >= 128) return ColourMode::sixteen;
+  if (COLORS >= 8 && COLOR_PAIRS >= 64) return ColourMode::eight;
+  return ColourMode::mono;
+}
+
+void define_pairs(ColourMode mode) {
+  if (mode == ColourMode::mono) return;
+  const int foregrounds = mode == ColourMode::sixteen ? 16 : 8;
+  for (int bg = 0; bg < 8; ++bg) {
+    for (int fg = 0; fg < foregrounds; ++fg) {
+      const Look look = look_of(static_cast<std::uint8_t>(bg << 4 | fg), mode);
+      if (look.pair != 0) init_pair(look.pair, curses_colour(fg), kBaseColour[bg]);
+    }
+  }
+}
+
+void paint_row(int row) {
+  const ColourMode mode = state().mode;
+  std::array<cchar_t, kScreenCols + 1> line{};
+  for (int col = 1; col <= kScreenCols; ++col) {
+    const Cell& cell = cell_at(col, row);
+    const Glyph& glyph = state().glyphs[cell.ch];
+    const wchar_t text[2] = {glyph.ch, L'\0'};
+    const Look look = look_of(cell.attr, mode);
+    setcchar(&line[col - 1], text, static_cast<attr_t>(look.attrs) | glyph.extra, look.pair,
+             nullptr);
+  }
+  // Writes the row in place: no wrap and no scroll, even in the bottom-right cell.
+  mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), kScreenCols);
+}
+
+void place_cursor() {
+  ScreenState& s = state();
+  const int type = cursor_type();
+  const int visibility = type == _NOCURSOR ? 0 : type == _SOLIDCURSOR ? 2 : 1;
+  if (visibility != s.cursor) {
+    curs_set(visibility);
+    s.cursor = visibility;
+  }
+  // With the cursor hidden curses need not move it after an update.
+  leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
+  wmove(stdscr, cursor_row() - 1, cursor_col() - 1);
+}
+
+void show_too_small() {
+  werase(stdscr);
+  char text[120];
+  std::snprintf(text, sizeof text,
+                "kovpc needs a terminal of at least %d x %d;\n"
+                "this one is %d x %d.\n"
+                "Make it larger, or press Ctrl-C to leave.",
+                kScreenCols, kScreenRows, COLS, LINES);
+  mvwaddstr(stdscr, 0, 0, text);
+  leaveok(stdscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void remember_shown() {
+  state().shown = screen_cells();
+}
+
+}  // namespace
+
+short curses_colour(int pc_colour) {
+  return static_cast<short>(kBaseColour[pc_colour & 7] + ((pc_colour & 8) != 0 ? 8 : 0));
+}
+
+Look look_of(std::uint8_t attribute, ColourMode mode) {
+  const int fg = attribute & 0x0F;
+  const int bg = (attribute >> 4) & 0x07;
+  // Numbered so that light gray on black, the terminal's default, is pair 0.
+  // The blink bit is not shown: blinking text on a terminal only distracts.
+  switch (mode) {
+    case ColourMode::sixteen:
+      return {static_cast<short>(bg * 16 + (fg ^ 7)), A_NORMAL};
+    case ColourMode::eight:
+      return {static_cast<short>(bg * 8 + ((fg & 7) ^ 7)), (fg & 8) != 0 ? A_BOLD : A_NORMAL};
+    case ColourMode::mono:
+      break;
+  }
+  attr_t attrs = (fg & 8) != 0 ? A_BOLD : A_NORMAL;
+  if (bg != 0) attrs |= A_REVERSE;
+  return {0, attrs};
+}
+
+void start_screen() {
+  ScreenState& s = state();
+  s = ScreenState{};
+  s.shown.fill(Cell{' ', LIGHTGRAY});  // the PC's screen at start
+  s.mode = detect_colours();
+  s.glyphs = choose_glyphs();
+  define_pairs(s.mode);
+  // Let curses scroll the terminal (line insert/delete, scrolling regions)
+  // when rows move, instead of sending them again.
+  idlok(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  take_dirty_rows();
+}
+
+bool screen_fits() {
+  return COLS >= kScreenCols && LINES >= kScreenRows;
+}
+
+void show_screen(bool redraw_all) {
+  ScreenState& s = state();
+  std::uint32_t rows = take_dirty_rows();
+  if (!screen_fits()) {
+    show_too_small();
+    s.fitted = false;
+    remember_shown();
+    return;
+  }
+  if (redraw_all || !s.fitted) {
+    werase(stdscr);
+    clearok(stdscr, TRUE);
+    rows = (1u << kScreenRows) - 1;
+    s.fitted = true;
+  }
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if ((rows & (1u << (row - 1))) != 0) paint_row(row);
+  }
+  place_cursor();
+  wnoutrefresh(stdscr);
+  doupdate();
+  remember_shown();
+}
+
+const ScreenCells& shown_cells() {
+  return state().shown;
+}
+
+}  // namespace con::term

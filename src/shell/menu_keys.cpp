@@ -1,0 +1,110 @@
+#include "shell/menu_keys.h"
+
+#include "capture/flags.h"
+#include "capture/ring.h"
+#include "load/load.h"
+#include "screen/menus.h"
+#include "screen/windows.h"
+#include "shell/dialogs.h"
+#include "shell/keys.h"
+#include "shell/overlay.h"
+#include "text/form.h"
+#include "views/hex_view.h"
+#include "views/text_view.h"
+
+namespace kovpc {
+namespace {
+
+std::uint8_t open_menu_window() {
+  return OptWinIdx[opt_current];
+}
+
+void move_highlight(bool up) {
+  std::uint8_t& setting = OptSetting[opt_current];
+  const std::uint8_t last = static_cast<std::uint8_t>(OptSelAm[opt_current] - 1);
+  remark_opt(setting);
+  if (up) {
+    setting = setting == 0 ? last : static_cast<std::uint8_t>(setting - 1);
+  } else {
+    setting = setting == last ? 0 : static_cast<std::uint8_t>(setting + 1);
+  }
+  mark_opt(setting);
+}
+
+// The old menu is put back before the area under the new one is saved.
+void move_to_menu(bool left) {
+  win_restore(open_menu_window());
+  const std::uint8_t last = kMenuCount - 1;
+  std::uint8_t next;
+  if (left) {
+    next = opt_current == 0 ? last : static_cast<std::uint8_t>(opt_current - 1);
+  } else {
+    next = opt_current == last ? 0 : static_cast<std::uint8_t>(opt_current + 1);
+  }
+  open_menu(next);
+}
+
+void on_scan_code(std::uint8_t scan) {
+  switch (scan) {
+    case SCAN_UP:
+      move_highlight(true);
+      break;
+    case SCAN_DOWN:
+      move_highlight(false);
+      break;
+    case SCAN_LEFT:
+      move_to_menu(true);
+      break;
+    case SCAN_RIGHT:
+      move_to_menu(false);
+      break;
+    default:
+      break;
+  }
+}
+
+// Applies a view switch chosen in the Mode menu.
+void apply_switch() {
+  msg_flag.switching = 0;
+  if (raw.item_am == 0) {
+    // As F1: no view is drawn over an empty index.
+    status_msg("no data available");
+    return;
+  }
+  if (msg_flag.file_mode) {
+    restore_text_window();
+    mode_text_key(SCAN_F1);
+  } else {
+    save_text_window();
+    mode_hex_key(SCAN_F1);
+  }
+}
+
+void leave_menus() {
+  win_restore(open_menu_window());
+  win_open(WIN_KOV);
+  win_active = WIN_KOV;
+  if (msg_flag.filter) {
+    // Read the file again with the new filter, then show it as after a load.
+    init_text();
+    trans_kov();
+    msg_flag.filter = 0;
+    win_file_open(KEY_ESC);
+  } else if (msg_flag.file_open && msg_flag.switching) {
+    apply_switch();
+  }
+}
+
+}  // namespace
+
+void win_opt_key(std::uint8_t val) {
+  if (is_extended_prefix(val)) {
+    on_scan_code(read_scan_code());
+  } else if (val == KEY_ENTER) {
+    handle_selection();
+  } else if (val == KEY_ESC) {
+    leave_menus();
+  }
+}
+
+}  // namespace kovpc

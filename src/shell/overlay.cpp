@@ -1,0 +1,27 @@
+#include "shell/overlay.h"
+
+#include "console/console.h"
+#include "screen/layouts.h"
+#include "screen/menus.h"
+#include "screen/windows.h"
+#include "shell/keys.h"
+
+namespace kovpc {
+
+std::uint8_t read_scan_code() {
+  return static_cast<std::uint8_t>(con::getch());
+}
+
+void open_overlay(std::uint8_t win_idx) {
+  win_active = win_idx;
+  win_save(win_idx);
+  win_open(win_idx);
+  win_formater(win_idx);
+}
+
+void open_menu(std::uint8_t menu) {
+  opt_current = menu;
+  open_overlay(OptWinIdx[menu]);
+}
+
+}  // namespace kovpc

@@ -1,0 +1,73 @@
+#include "shell/startup.h"
+
+#include <cstdlib>
+
+#include "capture/flags.h"
+#include "console/console.h"
+#include "screen/layouts.h"
+#include "screen/windows.h"
+#include "shell/dialogs.h"
+#include "shell/main_keys.h"
+#include "shell/menu_keys.h"
+#include "text/form.h"
+
+namespace kovpc {
+
+void init_sys() {
+  prtcl_flag.all = 1;
+  ch_flag.all = 1;
+  msg_flag = from_byte<MSG_FLAG>(0);
+}
+
+int c_break() {
+  con::cprintf("Control-Break pressed.  Program aborting ...\n");
+  init_text();
+  std::exit(kBreakExitStatus);
+}
+
+namespace {
+
+void bind_key_handlers() {
+  constexpr struct {
+    std::uint8_t win;
+    key_handler handler;
+  } kHandlers[] = {
+      {WIN_KOV, win_kov_key},  {WIN_OPTF, win_opt_key},    {WIN_OPTP, win_opt_key},
+      {WIN_OPTC, win_opt_key}, {WIN_OPTFO, win_file_open}, {WIN_OPTFC, win_file_close},
+      {WIN_OPTM, win_opt_key}, {WIN_OPTFS, win_file_save},
+  };
+  for (const auto& h : kHandlers) bind_key_handler(h.win, h.handler);
+}
+
+void open_and_draw(std::uint8_t win_idx) {
+  win_open(win_idx);
+  win_formater(win_idx);
+}
+
+}  // namespace
+
+void start_up() {
+  bind_key_handlers();
+  con::textmode(con::C80);
+  con::_setcursortype(con::_NOCURSOR);
+  open_and_draw(WIN_OPT);
+  open_and_draw(WIN_STT);
+  open_and_draw(WIN_KOVF);
+  win_active = WIN_KOV;
+  open_and_draw(WIN_KOV);
+  con::ctrlbrk(c_break);
+  init_text();
+  init_sys();
+}
+
+void dispatch_key() {
+  const auto key = static_cast<std::uint8_t>(con::getch());
+  wptr = win_table[win_active];
+  wptr->win_func(key);
+}
+
+void key_loop() {
+  for (;;) dispatch_key();
+}
+
+}  // namespace kovpc

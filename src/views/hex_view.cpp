@@ -1,0 +1,152 @@
+#include "views/hex_view.h"
+
+#include "capture/ring.h"
+#include "console/console.h"
+#include "screen/layouts.h"
+#include "screen/windows.h"
+#include "views/selection.h"
+#include "views/status_block.h"
+#include "views/text_view.h"
+
+namespace kovpc {
+namespace {
+
+constexpr char h2a[] = "0123456789ABCDEF";
+char line_no_buf[5];
+
+constexpr std::uint16_t kLastLine = kRingLines - 1;
+constexpr std::uint16_t kLastFullPage = kRingLines - 21;  // 491: PgDn stops here
+constexpr std::uint16_t kHexRows = 20;
+
+// Ring offsets from .. to (exclusive); a part that wraps takes two.
+struct Span {
+  std::uint16_t from = 0, to = 0;
+  bool holds(std::uint16_t at) const { return at >= from && at < to; }
+};
+
+// Where the selected record's header and payload lie in the ring.
+struct RecordPlace {
+  Span header[2];
+  Span payload[2];
+};
+
+// Fills `place` from the record at `start` with `len` payload bytes; false
+// when the record cannot be placed (no payload, or it covers the ring).
+bool place_record(std::uint16_t start, std::uint16_t len, RecordPlace* place) {
+  const std::uint16_t a = start % kRingSize;
+  const std::uint16_t b = (a + kRecordHeaderSize) % kRingSize;
+  const std::uint16_t c = (a + kRecordHeaderSize + len) % kRingSize;
+  if (a < b && b < c) {  // in one piece
+    *place = {{{a, b}, {}}, {{b, c}, {}}};
+  } else if (c < a && a < b) {  // payload wraps past the ring end
+    *place = {{{a, b}, {}}, {{b, kRingSize}, {0, c}}};
+  } else if (b < c && c < a) {  // header wraps
+    *place = {{{a, kRingSize}, {0, b}}, {{b, c}, {}}};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::uint8_t background_of(const RecordPlace& place, std::uint16_t at) {
+  if (place.header[0].holds(at) || place.header[1].holds(at)) return con::RED;
+  if (place.payload[0].holds(at) || place.payload[1].holds(at)) return con::CYAN;
+  return wptr->winbackground;
+}
+
+// The key's change of line or selection; false for a key the view does not
+// take.
+bool hex_key_step(std::uint8_t val) {
+  if (raw.line_no > kLastLine) raw.line_no = 0;
+  switch (val) {
+    case KEY_ESC:
+      win_open(WIN_KOV);
+      win_formater(WIN_KOV);
+      return true;
+    case SCAN_F1:
+      return true;
+    case SCAN_UP:
+      if (raw.line_no != 0) --raw.line_no;
+      return true;
+    case SCAN_DOWN:
+      raw.line_no = raw.line_no == kLastLine ? 0 : raw.line_no + 1;
+      return true;
+    case SCAN_PGUP:
+      raw.line_no = raw.line_no > kHexRows ? raw.line_no - kHexRows : 0;
+      return true;
+    case SCAN_PGDN:
+      raw.line_no = raw.line_no < kLastFullPage ? raw.line_no + kHexRows : kLastFullPage;
+      return true;
+    case SCAN_LEFT:
+      select_prev_record();
+      return true;
+    case SCAN_RIGHT:
+      select_next_record();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The dump shows the whole ring image, recorded or not, so it reads the
+// image by offset rather than through the cursor, which stops at the tail.
+void draw_dump_row(int row, std::uint16_t line, const RecordPlace& place) {
+  con::gotoxy(1, row);
+  line_no(static_cast<std::uint16_t>(line * 16), line_no_buf);
+  con::cprintf("%s : ", line_no_buf);
+  for (std::uint16_t i = 0; i < 16; ++i) {
+    const std::uint16_t at = static_cast<std::uint16_t>(line * 16 + i);
+    const std::uint8_t byte = raw.bufferhead[at];
+    con::textbackground(background_of(place, at));
+    con::putch(' ');
+    con::putch(h2a[byte >> 4]);
+    con::putch(h2a[byte & 0x0F]);
+    con::putch(' ');
+  }
+  con::textbackground(wptr->winbackground);
+  con::cprintf("     ");
+}
+
+// The dump writes columns 1-76 only; when the view comes up over the text
+// view, the last two columns are blanked so no text is left there.
+void blank_last_columns() {
+  std::uint8_t cells[2 * 2 * kHexRows];
+  const std::uint8_t attr = static_cast<std::uint8_t>(kov.winbackground << 4 | kov.wincolor);
+  for (std::uint16_t i = 0; i < 2 * kHexRows; ++i) {
+    cells[2 * i] = ' ';
+    cells[2 * i + 1] = attr;
+  }
+  con::puttext(kov.winright - 1, kov.wintop, kov.winright, kov.winbottom, cells);
+}
+
+void show_hex_status() {
+  show_status_block("Press F1 to return TEXT Mode Data", "TEXT");
+}
+
+}  // namespace
+
+void line_no(std::uint16_t val, char* ptr) {
+  for (int shift = 12; shift >= 0; shift -= 4) *ptr++ = h2a[(val >> shift) & 0x0F];
+  *ptr = '\0';
+}
+
+void mode_hex_key(std::uint8_t val) {
+  if (!hex_key_step(val)) return;
+  win_open(WIN_KOV);
+  if (!has_selection()) {
+    // Nothing to mark and perhaps a ring left from an earlier file.
+    win_formater(WIN_KOV);
+    show_hex_status();
+    return;
+  }
+  read_item_header();
+  RecordPlace place;
+  if (!place_record(raw.item_pos[raw.item_idx], raw.item_len, &place)) return;
+  if (val == SCAN_F1) blank_last_columns();
+  for (std::uint16_t r = 0; r < kHexRows; ++r) {
+    draw_dump_row(r + 1, static_cast<std::uint16_t>((raw.line_no + r) % kRingLines), place);
+  }
+  show_hex_status();
+}
+
+}  // namespace kovpc

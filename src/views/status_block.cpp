@@ -1,0 +1,50 @@
+#include "views/status_block.h"
+
+#include "capture/ring.h"
+#include "console/console.h"
+#include "screen/layouts.h"
+#include "screen/windows.h"
+#include "views/selection.h"
+
+namespace kovpc {
+namespace {
+
+// Protocol of each record type.
+constexpr const char* PrtclLst[8] = {
+    "Q.931+Q.921 D  ", "DTE-DCE Prtcl  ", "X.75 on B1 ch  ", "X.75 on B2 ch  ",
+    "V.120 on B1 ch ", "V.120 on B2 ch ", "Unknown Prtcl",   "Unknown Prtcl",
+};
+
+}  // namespace
+
+void show_status_block(const char* hint, const char* view_word) {
+  const bool selected = has_selection();
+  if (selected) read_item_header();
+  win_open(WIN_STT);
+  // Blank rows first, so that a shorter number leaves no digits of a longer
+  // one, and no older message stays beside the texts.
+  win_formater(WIN_STT);
+  con::gotoxy(2, 1);
+  if (selected) {
+    con::cprintf("msg_no/(total)= %d/(%d)  ", raw.item_idx + 1, raw.item_am);
+    con::gotoxy(40, 1);
+    con::cprintf("msg_len: %d ", raw.item_len);
+    con::gotoxy(2, 2);
+    con::cprintf("%s%s", raw.item_dir ? "Tx:  " : "Rx:  ", PrtclLst[raw.item_type & 7]);
+  } else {
+    // No record: the counts say so, and there is nothing to describe.
+    con::cprintf("msg_no/(total)= %d/(%d)  ", 0, 0);
+    con::gotoxy(40, 1);
+    con::cprintf("msg_len: %d ", 0);
+  }
+  con::gotoxy(40, 2);
+  con::cprintf("%s", hint);
+  con::textcolor(con::RED);
+  con::gotoxy(46, 2);
+  con::cprintf("F1");
+  con::gotoxy(59, 2);
+  con::cprintf("%s", view_word);
+  win_open(WIN_KOV);
+}
+
+}  // namespace kovpc

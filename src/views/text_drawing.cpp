@@ -1,0 +1,77 @@
+#include "views/text_drawing.h"
+
+#include "capture/flags.h"
+#include "capture/ring.h"
+#include "console/console.h"
+#include "screen/layouts.h"
+#include "screen/windows.h"
+#include "text/form.h"
+#include "views/text_paging.h"
+
+namespace kovpc {
+namespace {
+
+constexpr std::uint8_t kCr = 13;
+constexpr std::uint8_t kLf = 10;
+
+// Colours the text that follows a mark. A mark cut off by the end of the
+// text has no record number, so it selects nothing.
+void follow_mark(std::uint16_t esc) {
+  const bool whole = esc + kMarkSize <= text_length();
+  const bool selected = whole && (form.ptr[esc + 1] | form.ptr[esc + 2] << 8) == raw.item_idx;
+  if (selected) {
+    con::textcolor(con::LIGHTRED);
+    disp_flag.mark = 1;
+  } else {
+    disp_flag.mark = 0;
+    con::textcolor(wptr->wincolor);
+  }
+}
+
+}  // namespace
+
+void chk_mark(std::uint16_t at) {
+  const std::uint16_t end = text_length();
+  if (end == 0) return;
+  // The nearest mark at or before `at`; the first byte of the buffer counts.
+  for (int p = at < end ? at : end - 1; p >= 0; --p) {
+    if (form.ptr[p] == kMarkByte) {
+      follow_mark(static_cast<std::uint16_t>(p));
+      return;
+    }
+  }
+}
+
+void kov_disp_page() {
+  win_open(WIN_KOV);
+  win_formater(WIN_KOV);
+  if (disp_flag.mark) con::textcolor(con::LIGHTRED);
+  con::gotoxy(1, 1);
+  // The line end of the last line is left out so that the window does not
+  // scroll; a text that ends without one keeps all its characters.
+  std::uint16_t end = form.bottom < text_length() ? form.bottom : text_length();
+  if (end > form.mid && form.ptr[end - 1] == kLf) --end;
+  if (end > form.mid && form.ptr[end - 1] == kCr) --end;
+  for (std::uint16_t p = form.mid; p < end;) {
+    if (form.ptr[p] == kMarkByte) {
+      follow_mark(p);
+      p = static_cast<std::uint16_t>(p + kMarkSize);
+      continue;
+    }
+    con::putch(form.ptr[p++]);
+  }
+}
+
+void kov_disp_line(std::uint16_t at) {
+  const std::uint16_t end = text_length();
+  for (std::uint16_t p = at; p < end && form.ptr[p] != kLf;) {
+    // The colour was set for this line by chk_mark before.
+    if (form.ptr[p] == kMarkByte) {
+      p = static_cast<std::uint16_t>(p + kMarkSize);
+      continue;
+    }
+    con::putch(form.ptr[p++]);
+  }
+}
+
+}  // namespace kovpc

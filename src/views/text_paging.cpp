@@ -1,0 +1,128 @@
+#include "views/text_paging.h"
+
+#include <algorithm>
+
+#include "text/form.h"
+
+namespace kovpc {
+namespace {
+
+constexpr std::uint8_t kLf = 10;
+
+// Offset just past the next line feed at or after `from`, or the end of the
+// text when none follows.
+std::uint16_t past_next_lf(std::uint16_t from) {
+  const std::uint16_t end = text_length();
+  while (from < end) {
+    if (form.ptr[from++] == kLf) return from;
+  }
+  return end;
+}
+
+// Start of the line above the line that starts at `from`, searching no
+// further back than `floor`. The line feed just before `from` ends that line
+// above, so the search starts two bytes back.
+std::uint16_t start_of_line_above(std::uint16_t from, std::uint16_t floor) {
+  if (from < floor + 2) return floor;
+  std::uint16_t p = static_cast<std::uint16_t>(from - 2);
+  while (p > floor && form.ptr[p] != kLf) --p;
+  return form.ptr[p] == kLf ? static_cast<std::uint16_t>(p + 1) : p;
+}
+
+// Lines in from .. to: their line feeds, and a last line without one.
+std::uint16_t lines_between(std::uint16_t from, std::uint16_t to) {
+  std::uint16_t lines = 0;
+  for (std::uint16_t p = from; p < to; ++p) {
+    if (form.ptr[p] == kLf) ++lines;
+  }
+  if (to > from && form.ptr[to - 1] != kLf) ++lines;
+  return lines;
+}
+
+}  // namespace
+
+std::uint16_t text_length() {
+  if (form.ptr == nullptr) return 0;
+  return std::min(form.am, form.size);
+}
+
+std::uint16_t down_20(std::uint16_t from) {
+  const std::uint16_t end = text_length();
+  if (from >= end) return 0;
+  std::uint16_t lines = 0;
+  for (std::uint16_t p = from; p < end;) {
+    if (form.ptr[p++] == kLf && ++lines == kPageLines) return static_cast<std::uint16_t>(p - from);
+  }
+  return static_cast<std::uint16_t>(end - from);
+}
+
+std::uint16_t up_20(std::uint16_t from) {
+  from = std::min(from, text_length());
+  std::uint16_t lines = 0;
+  // The byte at the start of the buffer is not examined: a line always
+  // starts there.
+  for (int p = from - 2; p >= 1; --p) {
+    if (form.ptr[p] != kLf) continue;
+    if (form.line_no > 0) --form.line_no;
+    if (++lines == kPageLines) return static_cast<std::uint16_t>(from - (p + 1));
+  }
+  return from;
+}
+
+void kov_disp_init() {
+  if (text_length() != 0) form.bottom = down_20(0);
+}
+
+void kov_move_next_ln() {
+  if (form.bottom >= text_length()) return;
+  form.bottom = past_next_lf(form.bottom);
+  form.mid = past_next_lf(form.mid);
+  if (form.line_no >= kPageLines) form.top = past_next_lf(form.top);
+}
+
+void kov_move_prev_ln() {
+  if (form.mid == form.top) return;
+  if (form.top != 0) form.top = start_of_line_above(form.top, 0);
+  if (form.mid == form.top) return;
+  // A last page shorter than 20 lines keeps its end: the line that comes in
+  // at the top takes an empty row, no line leaves the bottom.
+  const bool full = lines_between(form.mid, form.bottom) >= kPageLines;
+  form.mid = start_of_line_above(form.mid, form.top);
+  if (full) form.bottom = start_of_line_above(form.bottom, form.mid);
+}
+
+void kov_move_next_pg() {
+  if (form.bottom >= text_length()) return;
+  form.top = form.mid;
+  form.mid = form.bottom;
+  form.bottom = static_cast<std::uint16_t>(form.bottom + down_20(form.mid));
+  form.line_no = static_cast<std::uint16_t>(form.line_no + kPageLines);
+}
+
+void kov_move_prev_pg() {
+  if (form.top == form.mid) return;
+  if (form.top == 0) {
+    form.mid = 0;
+    form.line_no = 0;
+    form.bottom = down_20(0);
+    return;
+  }
+  // up_20 does not count the line that starts the text, so near the start it
+  // would leave line_no too high, and top would then start following mid
+  // too early (up to catching it, which locks Up and PgUp). line_no stays the
+  // number of lines above mid: it drops by the lines mid moves up.
+  const std::uint16_t moved = lines_between(form.top, form.mid);
+  const std::uint16_t above = form.line_no;
+  form.bottom = form.mid;
+  form.mid = form.top;
+  form.top = static_cast<std::uint16_t>(form.top - up_20(form.top));
+  form.line_no = above > moved ? static_cast<std::uint16_t>(above - moved) : 0;
+}
+
+void keep_page_in_text() {
+  if (form.bottom <= text_length() && form.mid <= form.bottom && form.top <= form.mid) return;
+  form.top = form.mid = form.line_no = 0;
+  form.bottom = down_20(0);
+}
+
+}  // namespace kovpc

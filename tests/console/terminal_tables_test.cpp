@@ -1,0 +1,161 @@
+// The terminal backend's tables: code page 437 glyphs, key translation and
+// colours. Pure functions; no terminal needed.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "console/curses_cp437.h"
+#include "console/curses_keys.h"
+#include "console/curses_screen.h"
+// After the other headers: curses defines macros with common names.
+#include <curses.h>
+
+namespace {
+
+using con::term::cp437_to_unicode;
+using con::term::KeyKind;
+using con::term::KeySource;
+using con::term::PcKey;
+using con::term::translate_key;
+
+TEST(Cp437Table, GlyphsOfTheScreenBytes) {
+  const struct {
+    unsigned byte;
+    char32_t glyph;
+  } kCases[] = {
+      {0x00, U' '},      {0x01, U'\u263A'}, {0x0F, U'\u263C'}, {0x1F, U'\u25BC'}, {0x20, U' '},
+      {0x41, U'A'},      {0x7E, U'~'},      {0x7F, U'\u2302'}, {0x80, U'\u00C7'}, {0x9E, U'\u20A7'},
+      {0xB0, U'\u2591'}, {0xB3, U'\u2502'}, {0xBF, U'\u2510'}, {0xC0, U'\u2514'}, {0xC4, U'\u2500'},
+      {0xC9, U'\u2554'}, {0xD9, U'\u2518'}, {0xDA, U'\u250C'}, {0xDB, U'\u2588'}, {0xE1, U'\u00DF'},
+      {0xE6, U'\u00B5'}, {0xF9, U'\u2219'}, {0xFA, U'\u00B7'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(cp437_to_unicode(static_cast<std::uint8_t>(c.byte)), c.glyph) << std::hex << c.byte;
+  }
+}
+
+TEST(Cp437Table, AsciiStaysAndEveryOtherByteHasAGlyphOfItsOwn) {
+  std::set<char32_t> glyphs;
+  for (unsigned b = 1; b < 256; ++b) {
+    const char32_t g = cp437_to_unicode(static_cast<std::uint8_t>(b));
+    if (b >= 0x20 && b < 0x7F) {
+      EXPECT_EQ(g, b);
+    } else {
+      EXPECT_GE(g, 0xA0u) << std::hex << b;  // no control characters
+    }
+    glyphs.insert(g);
+  }
+  EXPECT_EQ(glyphs.size(), 255u);
+}
+
+TEST(Cp437Table, RowsBecomeUtf8) {
+  EXPECT_EQ(con::term::cp437_to_utf8("\xDA\xC4\xBF ab"), "\u250C\u2500\u2510 ab");
+  EXPECT_EQ(con::term::cp437_to_utf8("\x82t\xE9"), "\u00E9t\u0398");
+  EXPECT_EQ(con::term::cp437_to_utf8(std::string_view("\0\xFF", 2)), " \u00A0");
+}
+
+PcKey ch(int code) {
+  return {KeyKind::character, static_cast<std::uint8_t>(code)};
+}
+PcKey ext(int scan) {
+  return {KeyKind::extended, static_cast<std::uint8_t>(scan)};
+}
+constexpr PcKey kNone{KeyKind::none, 0};
+
+TEST(KeyTable, TerminalKeysBecomePcKeys) {
+  const struct {
+    KeySource source;
+    int code;
+    PcKey key;
+  } kCases[] = {
+      {KeySource::function_key, KEY_F(1), ext(0x3B)},
+      {KeySource::function_key, KEY_UP, ext(0x48)},
+      {KeySource::function_key, KEY_DOWN, ext(0x50)},
+      {KeySource::function_key, KEY_LEFT, ext(0x4B)},
+      {KeySource::function_key, KEY_RIGHT, ext(0x4D)},
+      {KeySource::function_key, KEY_PPAGE, ext(0x49)},
+      {KeySource::function_key, KEY_NPAGE, ext(0x51)},
+      {KeySource::function_key, KEY_ENTER, ch(13)},
+      {KeySource::function_key, KEY_BACKSPACE, ch(8)},
+      {KeySource::character, '\r', ch(13)},
+      {KeySource::character, '\n', ch(13)},
+      {KeySource::character, 127, ch(8)},
+      {KeySource::character, 8, ch(8)},
+      {KeySource::character, 27, ch(27)},
+      {KeySource::character, 3, {KeyKind::ctrl_break, 0}},
+      {KeySource::character, ' ', ch(' ')},
+      {KeySource::character, 'a', ch('a')},
+      {KeySource::character, 'F', ch('F')},
+      {KeySource::character, '~', ch('~')},
+      // Alt-F/P/C/M as ESC + letter, either case, and with the eighth bit set.
+      {KeySource::after_escape, 'f', ext(0x21)},
+      {KeySource::after_escape, 'F', ext(0x21)},
+      {KeySource::after_escape, 'p', ext(0x19)},
+      {KeySource::after_escape, 'P', ext(0x19)},
+      {KeySource::after_escape, 'c', ext(0x2E)},
+      {KeySource::after_escape, 'C', ext(0x2E)},
+      {KeySource::after_escape, 'm', ext(0x32)},
+      {KeySource::after_escape, 'M', ext(0x32)},
+      {KeySource::character, 0x80 | 'f', ext(0x21)},
+      {KeySource::character, 0x80 | 'M', ext(0x32)},
+      // Keys the program has no use for.
+      {KeySource::function_key, KEY_F(2), kNone},
+      {KeySource::function_key, KEY_HOME, kNone},
+      {KeySource::function_key, KEY_DC, kNone},
+      {KeySource::function_key, 'a', kNone},  // a function-key code is not a character
+      {KeySource::character, 1, kNone},
+      {KeySource::character, 26, kNone},
+      {KeySource::character, 0x80 | 'x', kNone},
+      {KeySource::character, 0xE9, kNone},
+      {KeySource::after_escape, 'x', kNone},  // a lone Esc, then x on its own
+      {KeySource::after_escape, 27, kNone},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(translate_key(c.source, c.code), c.key)
+        << "source " << static_cast<int>(c.source) << " code " << c.code;
+  }
+}
+
+TEST(Colours, PcColoursInCursesNumbers) {
+  const short kExpected[16] = {
+      COLOR_BLACK,     COLOR_BLUE,        COLOR_GREEN,      COLOR_CYAN,
+      COLOR_RED,       COLOR_MAGENTA,     COLOR_YELLOW,     COLOR_WHITE,
+      COLOR_BLACK + 8, COLOR_BLUE + 8,    COLOR_GREEN + 8,  COLOR_CYAN + 8,
+      COLOR_RED + 8,   COLOR_MAGENTA + 8, COLOR_YELLOW + 8, COLOR_WHITE + 8,
+  };
+  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(con::term::curses_colour(pc), kExpected[pc]) << pc;
+}
+
+TEST(Colours, EachAttributeGetsAPairOfItsOwn) {
+  using con::term::ColourMode;
+  using con::term::look_of;
+  const struct {
+    ColourMode mode;
+    int foregrounds;
+  } kModes[] = {{ColourMode::sixteen, 16}, {ColourMode::eight, 8}};
+  for (const auto& m : kModes) {
+    std::set<short> pairs;
+    for (int bg = 0; bg < 8; ++bg) {
+      for (int fg = 0; fg < m.foregrounds; ++fg) {
+        const auto look = look_of(static_cast<std::uint8_t>(bg << 4 | fg), m.mode);
+        EXPECT_GE(look.pair, 0);
+        EXPECT_LT(look.pair, 8 * m.foregrounds);
+        pairs.insert(look.pair);
+      }
+    }
+    EXPECT_EQ(pairs.size(), 8u * m.foregrounds);
+    // Light gray on black is the terminal's default pair; blink is not shown.
+    EXPECT_EQ(look_of(0x07, m.mode).pair, 0);
+    EXPECT_EQ(look_of(0x9F, m.mode), look_of(0x1F, m.mode));
+  }
+  EXPECT_EQ(look_of(0x1F, ColourMode::sixteen).attrs, A_NORMAL);
+  // With eight colours a bright foreground is the base colour in bold.
+  EXPECT_EQ(look_of(0x1F, ColourMode::eight).attrs, A_BOLD);
+  EXPECT_EQ(look_of(0x1F, ColourMode::eight).pair, look_of(0x17, ColourMode::eight).pair);
+  // Without colours a background shows as reverse video.
+  EXPECT_EQ(look_of(0x30, ColourMode::mono).attrs, A_REVERSE);
+  EXPECT_EQ(look_of(0x0F, ColourMode::mono).attrs, A_BOLD);
+  EXPECT_EQ(look_of(0x07, ColourMode::mono).attrs, A_NORMAL);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// A small program on the console and the terminal backend that behaves like
+// the viewer's start-up screen: Alt-F opens a File pull-down, Esc closes it,
+// Down/Up/PgDn move numbered lines in the main window, Enter on the pull-down
+// (or x) leaves as File/Exit does, Ctrl-C prints the Ctrl-Break message.
+// For the backend's tests: c shows the normal cursor at column 10, row 5 of
+// the main window, h hides it, d writes the console's screen as UTF-8 text
+// to the file named by KOV_DEMO_DUMP (what the terminal must be showing).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/console.h"
+#include "console/curses_cp437.h"
+#include "console/terminal.h"
+#include "demo_view.h"
+#include "screen/windows.h"
+
+namespace {
+
+constexpr int kAltF = 0x21, kUp = 0x48, kDown = 0x50, kPgDn = 0x51;
+
+int on_break() {
+  con::cprintf("Control-Break pressed.  Program aborting ...\n");
+  return 0;
+}
+
+void open_file_menu() {
+  using namespace kovpc;
+  win_save(WIN_OPTF);
+  win_open(WIN_OPTF);
+  const char* const rows[] = {
+      "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF",
+      "\xB3 Open...          \xB3",
+      "\xB3 Close            \xB3",
+      "\xB3 Save to File     \xB3",
+      "\xB3 Exit             \xB3",
+      "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9"};
+  for (const char* row : rows) con::cprintf("%s", row);
+  win_active = WIN_OPTF;
+}
+
+[[noreturn]] void leave() {
+  con::window(1, 1, 80, 25);
+  con::textcolor(con::WHITE);
+  con::textbackground(con::BLACK);
+  con::_setcursortype(con::_NORMALCURSOR);
+  for (int i = 0; i < 2000; ++i) con::putch(' ');
+  std::exit(1);
+}
+
+void menu_key(int key) {
+  if (key == 27) kovpc::win_restore(kovpc::WIN_OPTF);
+  if (key == 13) leave();
+}
+
+void dump_screen() {
+  const char* path = std::getenv("KOV_DEMO_DUMP");
+  if (path == nullptr) return;
+  std::FILE* out = std::fopen(path, "w");
+  if (out == nullptr) return;
+  for (int row = 1; row <= con::kScreenRows; ++row) {
+    std::string text = con::row_text(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    std::fprintf(out, "%s\n", con::term::cp437_to_utf8(text).c_str());
+  }
+  std::fclose(out);
+}
+
+void main_key(int key) {
+  switch (key) {
+    case 'x':
+      leave();
+    case 'c':
+      kovpc::win_open(kovpc::WIN_KOV);
+      con::gotoxy(10, 5);
+      con::_setcursortype(con::_NORMALCURSOR);
+      return;
+    case 'h':
+      con::_setcursortype(con::_NOCURSOR);
+      return;
+    case 'd':
+      dump_screen();
+      return;
+    case 0:
+      break;
+    default:
+      return;
+  }
+  switch (con::getch()) {
+    case kAltF:
+      open_file_menu();
+      break;
+    case kDown:
+      demo::line_down();
+      break;
+    case kUp:
+      demo::line_up();
+      break;
+    case kPgDn:
+      demo::show_page(demo::top_line() + 20);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** /*argv*/) {
+  demo::draw_foundation();
+  if (argc > 1) demo::show_page(1);  // with an argument: numbered lines to scroll
+  con::ctrlbrk(on_break);
+  if (!con::start_terminal()) return 2;
+  for (;;) {
+    const int key = con::getch();
+    if (kovpc::win_active == kovpc::WIN_OPTF) {
+      menu_key(key);
+    } else {
+      main_key(key);
+    }
+  }
+}

@@ -1,0 +1,265 @@
+#include "shell/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "capture/flags.h"
+#include "capture/names.h"
+#include "capture/ring.h"
+#include "screen/menus.h"
+#include "shell_fixture.h"
+#include "text/form.h"
+
+namespace kovtest {
+namespace {
+
+constexpr int kFieldRow = 13;      // row 4 of the dialog
+constexpr int kFieldLeft = 23;     // column 4 of the dialog
+constexpr int kVisibleRight = 52;  // 30 characters
+constexpr int kFieldRight = 57;    // 35 cells of field
+constexpr char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+std::string field() {
+  return cells(kFieldRow, kFieldLeft, kFieldRight);
+}
+
+class DialogTest : public ShellTest {
+ protected:
+  static void open_dialog(int file_entry) {
+    press_scan(kovpc::SCAN_ALT_F);
+    choose_entry(file_entry);
+  }
+};
+
+TEST_F(DialogTest, OpenFieldScrollsFromThe30thCharacterAndBack) {
+  open_dialog(0);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFO);
+  const std::string name(kAlphabet, 31);
+
+  type(name.substr(0, 29));
+  EXPECT_EQ(field(), name.substr(0, 29) + std::string(6, ' '));
+  EXPECT_EQ(con::cursor_col(), kFieldLeft + 29);
+  EXPECT_EQ(attrs(kFieldRow, kFieldLeft, kFieldRight), attr_runs({{35, 0x50}}));
+
+  type(name.substr(29, 1));  // 30: all of it still fits
+  EXPECT_EQ(field(), name.substr(0, 30) + std::string(5, ' '));
+  EXPECT_EQ(con::cursor_col(), kVisibleRight + 1);
+
+  type(name.substr(30, 1));  // 31: one place to the left
+  EXPECT_EQ(field(), name.substr(1, 30) + std::string(5, ' '));
+  EXPECT_EQ(con::cursor_col(), kVisibleRight + 1);
+
+  press(kovpc::KEY_BACKSPACE);  // back to 30: scrolls back
+  EXPECT_EQ(field(), name.substr(0, 30) + std::string(5, ' '));
+  press(kovpc::KEY_BACKSPACE);  // 29: erased on screen
+  EXPECT_EQ(field(), name.substr(0, 29) + std::string(6, ' '));
+  EXPECT_EQ(con::cursor_col(), kFieldLeft + 29);
+  EXPECT_EQ(attrs(kFieldRow, kFieldLeft, kFieldRight), attr_runs({{35, 0x50}}));
+  EXPECT_EQ(std::string(kovpc::filename_buf), name.substr(0, 29));
+  EXPECT_EQ(kovpc::buf_idx, 29);
+}
+
+TEST_F(DialogTest, BackspaceOnAnEmptyFieldDoesNothing) {
+  std::strcpy(kovpc::filename_buf, "last.kov");
+  open_dialog(0);
+  const auto drawn = snapshot();
+  press(kovpc::KEY_BACKSPACE);
+  EXPECT_EQ(snapshot(), drawn);
+  EXPECT_EQ(kovpc::buf_idx, 0);
+  EXPECT_STREQ(kovpc::filename_buf, "last.kov");
+
+  type("ab\b\b\b");
+  EXPECT_EQ(kovpc::buf_idx, 0);
+  EXPECT_EQ(field(), std::string(35, ' '));
+  // The box's left border and the cells before the field are untouched.
+  EXPECT_EQ(cells(kFieldRow, 20, 22), cp437("│  "));
+}
+
+TEST_F(DialogTest, ExtendedKeysInTheField) {
+  open_dialog(0);
+  press_scan(0x3B);               // F1 (prefix 0): swallowed
+  press_scan(kovpc::SCAN_ALT_F);  // Alt-F: swallowed
+  con::push_key(0xE0);            // a grey key: two characters
+  con::push_key(kovpc::SCAN_UP);
+  run_keys();
+  EXPECT_EQ(kovpc::buf_idx, 2);
+  EXPECT_EQ(static_cast<unsigned char>(kovpc::filename_buf[0]), 0xE0);
+  EXPECT_EQ(kovpc::filename_buf[1], 'H');
+  EXPECT_EQ(kovpc::filename_buf[2], '\0');
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFO);
+}
+
+// A name holds 79 characters; further ones are ignored and nothing beyond
+// the buffer is written.
+TEST_F(DialogTest, NameStopsAt79Characters) {
+  std::strcpy(kovpc::sfilename_buf, "kept.txt");
+  open_dialog(0);
+  std::string name = std::string(kAlphabet) + kAlphabet;  // 124
+  type(name);
+  EXPECT_EQ(kovpc::buf_idx, 79);
+  EXPECT_EQ(std::string(kovpc::filename_buf), name.substr(0, 79));
+  EXPECT_EQ(field(), name.substr(49, 30) + std::string(5, ' '));
+  EXPECT_STREQ(kovpc::sfilename_buf, "kept.txt");
+  press(kovpc::KEY_BACKSPACE);
+  EXPECT_EQ(field(), name.substr(48, 30) + std::string(5, ' '));
+}
+
+TEST_F(DialogTest, OpenLoadsAndShowsTheText) {
+  add_capture("a.kov", long_capture());
+  open_file("a.kov");
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(kovpc::msg_flag.file_open, 1);
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
+  EXPECT_EQ(kovpc::raw.item_am, 24);
+  EXPECT_NE(kovpc::form.ptr, nullptr);
+  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
+  // The text view is drawn in the main area; the dialog is gone.
+  EXPECT_NE(snapshot(), start_screen_);
+  EXPECT_EQ(row(1), "  File  Prtcl  Channel  Mode " + std::string(51, ' '));
+  EXPECT_NE(cells(13, 20, 59), cp437("│") + std::string(38, ' ') + cp437("│"));
+  EXPECT_EQ(status_row().find("no data available"), std::string::npos) << dump();
+}
+
+TEST_F(DialogTest, EnterWithoutTypingLoadsTheLastNameAgain) {
+  add_capture("a.kov", long_capture());
+  open_file("a.kov");
+  ASSERT_EQ(kovpc::raw.item_am, 24);
+  add_capture("a.kov", "record at 0 1 \"AT\\r\"\n");  // the file changed on disk
+
+  open_dialog(0);
+  EXPECT_EQ(field(), std::string(35, ' '));  // drawn empty all the same
+  press(kovpc::KEY_ENTER);
+  EXPECT_EQ(kovpc::raw.item_am, 1);
+  EXPECT_STREQ(kovpc::filename_buf, "a.kov");
+  EXPECT_EQ(kovpc::msg_flag.file_open, 1);
+
+  // The first typed character starts a new name.
+  add_capture("b.kov", "record at 0 1 \"AT\\r\"\nrecord at 0 2 \"AT\\r\"\n");
+  open_dialog(0);
+  type("b.kov\r");
+  EXPECT_STREQ(kovpc::filename_buf, "b.kov");
+  EXPECT_EQ(kovpc::raw.item_am, 2);
+}
+
+TEST_F(DialogTest, FailedOpenEndsWithNoDataAvailable) {
+  open_file("missing.kov");
+  EXPECT_EQ(kovpc::msg_flag.file_open, 0);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(status_row(), " no data available" + std::string(62, ' '));
+  for (int r = 3; r <= 22; ++r) EXPECT_EQ(cells(r, 2, 79), std::string(78, ' ')) << r;
+  EXPECT_EQ(attrs(13, 2, 79), attr_runs({{78, 0x1F}}));
+
+  // The loader emptied the name, so the Close dialog says no file is open.
+  open_dialog(1);
+  EXPECT_EQ(cells(kFieldRow, kFieldLeft, kVisibleRight), "No file is openning.          ");
+}
+
+TEST_F(DialogTest, OpenAbortedWithoutAFile) {
+  open_dialog(0);
+  type("abc");
+  press(kovpc::KEY_ESC);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(kovpc::msg_flag.file_open, 0);
+  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
+  EXPECT_EQ(status_row(), " no data available" + std::string(62, ' '));
+  const auto now = snapshot();
+  EXPECT_EQ(snapshot_rows(now, 23), snapshot_rows(start_screen_, 23));
+}
+
+TEST_F(DialogTest, SaveWritesTheTextAndPutsTheScreenBack) {
+  add_capture("a.kov", long_capture());
+  open_file("a.kov");
+  const auto view = snapshot();
+
+  open_dialog(2);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFS);
+  EXPECT_EQ(cells(11, 20, 59), cp437("│  Save analysed text to target file:  │"));
+  type("out.txt\r");
+  ASSERT_EQ(files_.files.count("out.txt"), 1u);
+  EXPECT_FALSE(files_.files["out.txt"].empty());
+  EXPECT_EQ(kovpc::sbuf_idx, 0);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
+  // Only the dialog's rectangle is put back: rows 24-25 keep the saver's report.
+  const auto now = snapshot();
+  EXPECT_EQ(snapshot_rows(now, 23), snapshot_rows(view, 23));
+
+  // After a completed save, Enter alone saves to the same name again.
+  files_.files.erase("out.txt");
+  open_dialog(2);
+  press(kovpc::KEY_ENTER);
+  EXPECT_EQ(files_.files.count("out.txt"), 1u);
+}
+
+// An aborted Save keeps its typing position: the next dialog shows the kept
+// name again with the first typed character.
+TEST_F(DialogTest, AbortedSaveKeepsTheTypedName) {
+  open_dialog(2);
+  type("ab");
+  press(kovpc::KEY_ESC);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(kovpc::sbuf_idx, 2);
+
+  open_dialog(2);
+  EXPECT_EQ(field(), std::string(35, ' '));
+  type("c");
+  EXPECT_EQ(field(), "abc" + std::string(32, ' '));
+  EXPECT_STREQ(kovpc::sfilename_buf, "abc");
+}
+
+TEST_F(DialogTest, CloseYesAndNo) {
+  add_capture("trace.kov", long_capture());
+  open_file("trace.kov");
+  const auto view = snapshot();
+
+  // No: the screen as it was, the file still open (its text was discarded
+  // when the dialog opened).
+  open_dialog(1);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFC);
+  EXPECT_EQ(cells(kFieldRow, kFieldLeft, kVisibleRight), "trace.kov" + std::string(21, ' '));
+  EXPECT_EQ(kovpc::form.ptr, nullptr);
+  press_scan(kovpc::SCAN_F1);  // swallowed
+  type("y");                   // ignored
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFC);
+  press(kovpc::KEY_ESC);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(snapshot(), view) << dump();
+  EXPECT_EQ(kovpc::msg_flag.file_open, 1);
+
+  // Yes: the main area blank, F1 reports that no file is open and the
+  // cursor keys are ignored.
+  kovpc::msg_flag.filter = 1;
+  open_dialog(1);
+  press(kovpc::KEY_ENTER);
+  EXPECT_EQ(kovpc::to_byte(kovpc::msg_flag) & 0x07, 0);
+  EXPECT_EQ(kovpc::msg_flag.filter, 1);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  for (int r = 3; r <= 22; ++r) EXPECT_EQ(cells(r, 2, 79), std::string(78, ' ')) << r;
+  const auto closed = snapshot();
+  press_scan(kovpc::SCAN_PGDN);
+  EXPECT_EQ(snapshot(), closed);
+  press_scan(kovpc::SCAN_F1);
+  EXPECT_EQ(status_row(), " No file is currently openning." + std::string(49, ' '));
+}
+
+TEST_F(DialogTest, CommandLineNameLoadsLikeTypingIt) {
+  add_capture("a.kov", long_capture());
+  kovpc::load_named_file("a.kov");
+  EXPECT_STREQ(kovpc::filename_buf, "a.kov");
+  EXPECT_EQ(kovpc::buf_idx, 5);
+  EXPECT_EQ(kovpc::msg_flag.file_open, 1);
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(kovpc::raw.item_am, 24);
+
+  // Bytes that are keys in the dialog are part of a name given this way.
+  kovpc::load_named_file("x\by");
+  EXPECT_EQ(kovpc::buf_idx, 0) << "a failed open empties the name";
+  EXPECT_EQ(kovpc::msg_flag.file_open, 0);
+  EXPECT_NE(status_row().find("File Open Error"), std::string::npos) << dump();
+}
+
+}  // namespace
+}  // namespace kovtest

@@ -1,0 +1,62 @@
+#include "shell/main_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "capture/flags.h"
+#include "capture/ring.h"
+#include "shell_fixture.h"
+#include "text/form.h"
+
+namespace kovtest {
+namespace {
+
+class MainKeysTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    add_capture("a.kov", long_capture());
+    open_file("a.kov");
+    ASSERT_EQ(kovpc::msg_flag.file_open, 1);
+  }
+};
+
+// The cursor and page keys go to the view that is shown, F1 switches, and
+// each view keeps its place while the other is shown.
+TEST_F(MainKeysTest, KeysGoToTheViewShown) {
+  EXPECT_EQ(kovpc::raw.item_idx, 0);  // record 1 selected
+  const auto first_page = snapshot();
+  press_scan(kovpc::SCAN_PGDN);
+  const auto second_page = snapshot();
+  EXPECT_NE(second_page, first_page);
+  const auto text_top = kovpc::form.top;
+
+  press_scan(kovpc::SCAN_F1);
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
+  const auto hex = snapshot();
+  EXPECT_NE(hex, second_page);
+  press_scan(kovpc::SCAN_PGDN);
+  EXPECT_NE(snapshot(), hex);
+  EXPECT_EQ(kovpc::form.top, text_top);  // the text view did not move
+
+  press_scan(kovpc::SCAN_F1);
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
+  EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(second_page, 23));
+}
+
+TEST_F(MainKeysTest, RightAfterALoadF1ShowsRecordOne) {
+  press_scan(kovpc::SCAN_F1);
+  EXPECT_EQ(kovpc::raw.item_idx, 0);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+}
+
+TEST_F(MainKeysTest, OtherKeysAreIgnored) {
+  const auto view = snapshot();
+  type("a\r\x1b\b");
+  press_scan(0x3C);  // F2
+  press_scan(kovpc::SCAN_ALT_P - 1);
+  EXPECT_EQ(snapshot(), view);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+}
+
+}  // namespace
+}  // namespace kovtest

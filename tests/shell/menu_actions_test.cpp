@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "capture/flags.h"
+#include "capture/ring.h"
+#include "screen/menus.h"
+#include "shell/filter_toggle.h"
+#include "shell/menu_keys.h"
+#include "shell_fixture.h"
+#include "text/form.h"
+
+namespace kovtest {
+namespace {
+
+TEST(ToggleFilter, Rules) {
+  const struct {
+    std::uint8_t flags, entry, want;
+    const char* what;
+  } prtcl[] = {
+      {0x01, 2, 0x04, "X.75 while ALL is on: X.75 alone"},
+      {0x01, 0, 0x00, "ALL while ALL is on: nothing passes"},
+      {0x00, 0, 0x01, "ALL while off: ALL alone"},
+      {0x14, 0, 0x01, "ALL over single protocols: ALL alone"},
+      {0x04, 2, 0x00, "a chosen protocol again: removed"},
+      {0x04, 1, 0x06, "another protocol: added"},
+      {0x0E, 4, 0x01, "the fourth protocol: all four become ALL"},
+      {0xE4, 3, 0x0C, "bits above the menu's are dropped"},
+  };
+  for (const auto& c : prtcl) {
+    EXPECT_EQ(kovpc::toggle_filter(c.flags, c.entry, kovpc::kPrtclMask, kovpc::kPrtclAllChosen),
+              c.want)
+        << c.what;
+  }
+  EXPECT_EQ(kovpc::toggle_filter(0x06, 3, kovpc::kChannelMask, kovpc::kChannelAllChosen), 0x01);
+  EXPECT_EQ(kovpc::toggle_filter(0x06, 3, kovpc::kPrtclMask, kovpc::kPrtclAllChosen), 0x0E);
+  EXPECT_EQ(kovpc::toggle_filter(0x01, 3, kovpc::kChannelMask, kovpc::kChannelAllChosen), 0x08);
+}
+
+class MenuActionTest : public ShellTest {};
+
+TEST_F(MenuActionTest, PrtclEntriesMarkAndKeepTheMenuOpen) {
+  press_scan(kovpc::SCAN_ALT_P);
+  choose_entry(2);  // X.75 while ALL is on
+  EXPECT_EQ(marks(), "  x  ");
+  EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x04);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTP);
+  EXPECT_EQ(kovpc::msg_flag.filter, 1);
+  // Redrawn with the highlight on the chosen entry.
+  EXPECT_EQ(attrs(5, 9, 28), attr_runs({{1, 0x30}, {2, 0x20}, {1, 0x24}, {14, 0x20}, {2, 0x30}}));
+
+  choose_entry(1);
+  choose_entry(3);
+  EXPECT_EQ(marks(), " xxx ");
+  choose_entry(4);  // the fourth: ALL alone
+  EXPECT_EQ(marks(), "x    ");
+  EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x01);
+
+  choose_entry(0);  // ALL while ALL is on: none
+  EXPECT_EQ(marks(), "     ");
+  EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x00);
+
+  choose_entry(2);
+  choose_entry(2);  // again: the mark goes
+  EXPECT_EQ(marks(), "     ");
+}
+
+TEST_F(MenuActionTest, ChannelEntries) {
+  press_scan(kovpc::SCAN_ALT_C);
+  choose_entry(0);  // ALL off
+  EXPECT_EQ(marks(), "    ");
+  choose_entry(1);
+  choose_entry(2);
+  EXPECT_EQ(marks(), " xx ");
+  choose_entry(3);  // B 1, B 2 and D: ALL
+  EXPECT_EQ(marks(), "x   ");
+  EXPECT_EQ(kovpc::to_byte(kovpc::ch_flag), 0x01);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTC);
+}
+
+// Moving between menus keeps the pending filter change; without a file the
+// reload finds nothing.
+TEST_F(MenuActionTest, FilterChangeBeforeAnyLoad) {
+  press_scan(kovpc::SCAN_ALT_P);
+  choose_entry(2);
+  press_scan(kovpc::SCAN_RIGHT);
+  EXPECT_EQ(kovpc::msg_flag.filter, 1);
+  press(kovpc::KEY_ESC);
+  EXPECT_EQ(kovpc::msg_flag.filter, 0);
+  EXPECT_EQ(kovpc::msg_flag.file_open, 0);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(status_row(), " no data available" + std::string(62, ' '));
+  const auto now = snapshot();
+  EXPECT_EQ(snapshot_rows(now, 23), snapshot_rows(start_screen_, 23));
+}
+
+TEST_F(MenuActionTest, FilterThatLetsNothingThrough) {
+  add_capture("a.kov", long_capture());
+  open_file("a.kov");
+  ASSERT_EQ(kovpc::raw.item_am, 24);
+
+  press_scan(kovpc::SCAN_ALT_P);
+  choose_entry(2);  // X.75 only: the capture has DTE-DCE records alone
+  press(kovpc::KEY_ESC);
+  EXPECT_EQ(kovpc::raw.item_am, 0);
+  EXPECT_EQ(kovpc::msg_flag.file_open, 1);
+  EXPECT_EQ(kovpc::msg_flag.filter, 0);
+  EXPECT_EQ(status_row(), " no data available" + std::string(62, ' '));
+  for (int r = 3; r <= 22; ++r) EXPECT_EQ(cells(r, 2, 79), std::string(78, ' ')) << r;
+
+  for (int scan : {int{kovpc::SCAN_F1}, int{kovpc::SCAN_PGDN}}) {
+    kovpc::status_msg("");
+    press_scan(scan);
+    EXPECT_EQ(status_row(), " no data available" + std::string(62, ' ')) << scan;
+  }
+  // Mode with nothing indexed: the choice is kept, no view is drawn.
+  press_scan(kovpc::SCAN_ALT_M);
+  choose_entry(0);
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
+  EXPECT_EQ(kovpc::msg_flag.switching, 0);
+  for (int r = 3; r <= 22; ++r) EXPECT_EQ(cells(r, 2, 79), std::string(78, ' ')) << r;
+
+  // Changing the filter back shows the records again, in the mode chosen.
+  press_scan(kovpc::SCAN_ALT_P);
+  choose_entry(0);
+  press(kovpc::KEY_ESC);
+  EXPECT_EQ(kovpc::raw.item_am, 24);
+  EXPECT_NE(cells(3, 2, 79), std::string(78, ' ')) << dump();
+}
+
+TEST_F(MenuActionTest, ModeSwitchesTheViewAndBack) {
+  add_capture("a.kov", long_capture());
+  open_file("a.kov");
+  press_scan(kovpc::SCAN_PGDN);
+  const auto text_page = snapshot();
+
+  // Text Mode while the text is shown: the menu closes, nothing else.
+  press_scan(kovpc::SCAN_ALT_M);
+  EXPECT_EQ(marks(), " x");
+  choose_entry(1);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(snapshot(), text_page) << dump();
+
+  press_scan(kovpc::SCAN_ALT_M);
+  choose_entry(0);  // Hexdecimal Mode
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
+  EXPECT_EQ(kovpc::msg_flag.switching, 0);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  const auto hex = snapshot();
+  EXPECT_NE(hex, text_page);
+
+  press_scan(kovpc::SCAN_ALT_M);
+  EXPECT_EQ(marks(), "x ");
+  choose_entry(1);  // Text Mode: the same text page
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
+  EXPECT_EQ(snapshot(), text_page) << dump();
+
+  // F1 does the same from the main window.
+  press_scan(kovpc::SCAN_F1);
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
+  EXPECT_EQ(snapshot(), hex) << dump();
+  press_scan(kovpc::SCAN_F1);
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
+  EXPECT_EQ(snapshot(), text_page) << dump();
+}
+
+// A Mode choice without a file only changes the mode; the next load shows
+// the text view all the same.
+TEST_F(MenuActionTest, ModeWithoutAFile) {
+  press_scan(kovpc::SCAN_ALT_M);
+  choose_entry(1);
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
+  EXPECT_EQ(kovpc::msg_flag.switching, 0);
+  EXPECT_EQ(snapshot(), start_screen_);
+  press_scan(kovpc::SCAN_ALT_M);
+  choose_entry(0);
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
+  add_capture("a.kov", long_capture());
+  open_file("a.kov");
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
+}
+
+// A file loaded while Hexdecimal Mode is chosen through the filter's
+// reload: the hex view is drawn and F1 brings the text view.
+TEST_F(MenuActionTest, ReloadInHexModeKeepsTheHexView) {
+  add_capture("a.kov", long_capture());
+  open_file("a.kov");
+  const auto text_page = snapshot();
+  press_scan(kovpc::SCAN_F1);
+
+  press_scan(kovpc::SCAN_ALT_C);
+  choose_entry(0);
+  choose_entry(0);  // ALL off and on again: a reload with the same filter
+  press(kovpc::KEY_ESC);
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
+  EXPECT_EQ(kovpc::msg_flag.filter, 0);
+  EXPECT_NE(snapshot(), text_page);
+  EXPECT_NE(snapshot(), start_screen_);
+  press_scan(kovpc::SCAN_F1);
+  EXPECT_EQ(snapshot(), text_page) << dump();
+}
+
+void show_exit_screen() {
+  bool blank = true;
+  for (int r = 1; r <= 25; ++r) {
+    blank = blank && row(r) == std::string(80, ' ') && attrs(r) == attr_runs({{80, 0x0F}});
+  }
+  std::fprintf(stderr, "screen %s, cursor %d\n", blank ? "blank" : "not blank", con::cursor_type());
+}
+
+TEST_F(MenuActionTest, FileExitClearsTheScreenAndEnds) {
+  EXPECT_EXIT(
+      {
+        std::atexit(show_exit_screen);
+        press_scan(kovpc::SCAN_ALT_F);
+        choose_entry(3);
+      },
+      ::testing::ExitedWithCode(1), "screen blank, cursor 2");
+}
+
+}  // namespace
+}  // namespace kovtest

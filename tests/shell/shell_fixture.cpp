@@ -1,0 +1,24 @@
+#include "shell_fixture.h"
+
+#include "screen/menus.h"
+
+namespace kovtest {
+
+void ShellTest::choose_entry(int entry) {
+  for (int i = 0; i < 8 && kovpc::OptSetting[kovpc::opt_current] != entry; ++i) {
+    press_scan(kovpc::SCAN_DOWN);
+  }
+  ASSERT_EQ(kovpc::OptSetting[kovpc::opt_current], entry);
+  press(kovpc::KEY_ENTER);
+}
+
+std::string ShellTest::marks() {
+  const kovpc::WINDOWS& w = *kovpc::win_table[kovpc::OptWinIdx[kovpc::opt_current]];
+  std::string out;
+  for (int e = 0; e < kovpc::OptSelAm[kovpc::opt_current]; ++e) {
+    out += cells(w.wintop + 1 + e, w.winleft + 1, w.winleft + 1);
+  }
+  return out;
+}
+
+}  // namespace kovtest

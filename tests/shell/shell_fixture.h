@@ -1,0 +1,68 @@
+// A started shell with capture files held in memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "describe/capture_description.h"
+#include "load/file_access.h"
+#include "screen/windows.h"
+#include "shell/keys.h"
+#include "support/memory_files.h"
+#include "support/screen_dump.h"
+#include "support/shell_driver.h"
+
+namespace kovtest {
+
+// Twelve DTE-DCE exchanges: more text than one page of the text view.
+inline std::string long_capture() {
+  std::string d;
+  for (int i = 0; i < 12; ++i) {
+    const std::string t = std::to_string(100 + 50 * i);
+    d += "record at 0 " + t + " \"ATI" + std::to_string(i) + "\\r\"\n";
+    d += "record at 1 " + t + "5 \"\\r\\nOK\\r\\n\"\n";
+  }
+  return d;
+}
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    start_shell();
+    kovpc::set_file_access(&files_);  // after the reset, which forgets it
+    start_screen_ = snapshot();
+  }
+  void TearDown() override { kovpc::reset_file_access(); }
+
+  void add_capture(const std::string& name, std::string_view description) {
+    const auto capture = kovpc::describe::build_capture(description);
+    ASSERT_TRUE(capture.ok()) << capture.error;
+    files_.files[name] = capture.file;
+  }
+
+  // File, Open..., the name typed, Enter.
+  static void open_file(const std::string& name) {
+    press_scan(kovpc::SCAN_ALT_F);
+    choose_entry(0);
+    type(name);
+    press(kovpc::KEY_ENTER);
+  }
+
+  // Moves the highlight of the open menu from the remembered entry to
+  // `entry` and presses Enter.
+  static void choose_entry(int entry);
+
+  // The marks "x" of the open Prtcl or Channel menu, one character per entry.
+  static std::string marks();
+
+  std::string status_row() const { return row(24); }
+
+  MemoryFiles files_;
+  std::string start_screen_;
+};
+
+}  // namespace kovtest

@@ -1,0 +1,117 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "capture/flags.h"
+#include "console/console.h"
+#include "screen/windows.h"
+#include "shell/keys.h"
+#include "support/screen_dump.h"
+#include "support/shell_driver.h"
+#include "text/form.h"
+
+namespace {
+
+using kovtest::attr_runs;
+using kovtest::cp437;
+
+TEST(StartUp, ScreenFlagsAndCursor) {
+  kovpc::form.ptr = new std::uint8_t[16];  // left over: start-up releases it
+  kovtest::start_shell();
+
+  EXPECT_EQ(kovtest::row(1), "  File  Prtcl  Channel  Mode " + std::string(51, ' '));
+  EXPECT_EQ(kovtest::attrs(1), attr_runs({{2, 0x2F},
+                                          {1, 0x24},
+                                          {5, 0x2F},
+                                          {1, 0x24},
+                                          {6, 0x2F},
+                                          {1, 0x24},
+                                          {8, 0x2F},
+                                          {1, 0x24},
+                                          {55, 0x2F}}));
+  EXPECT_EQ(kovtest::row(2), cp437("┌") + std::string(78, '\xC4') + cp437("┐"));
+  for (int r = 3; r <= 22; ++r) {
+    EXPECT_EQ(kovtest::row(r), cp437("│") + std::string(78, ' ') + cp437("│")) << "row " << r;
+  }
+  EXPECT_EQ(kovtest::row(23), cp437("└") + std::string(78, '\xC4') + cp437("┘"));
+  for (int r = 2; r <= 23; ++r) EXPECT_EQ(kovtest::attrs(r), attr_runs({{80, 0x1F}})) << r;
+  for (int r = 24; r <= 25; ++r) {
+    EXPECT_EQ(kovtest::row(r), std::string(80, ' '));
+    EXPECT_EQ(kovtest::attrs(r), attr_runs({{80, 0x3F}}));
+  }
+
+  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
+  EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 1);
+  EXPECT_EQ(kovpc::to_byte(kovpc::ch_flag), 1);
+  EXPECT_EQ(kovpc::to_byte(kovpc::msg_flag), 0);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(kovpc::form.ptr, nullptr);
+  EXPECT_EQ(kovpc::form.size, 0);
+}
+
+TEST(StartUp, InitSysKeepsOnlyTheFilterDefaults) {
+  kovpc::prtcl_flag = kovpc::from_byte<kovpc::PRTCL_FLAG>(0);
+  kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(0);
+  kovpc::msg_flag = kovpc::from_byte<kovpc::MSG_FLAG>(0x0F);
+  kovpc::init_sys();
+  EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 1);
+  EXPECT_EQ(kovpc::to_byte(kovpc::ch_flag), 1);
+  EXPECT_EQ(kovpc::to_byte(kovpc::msg_flag), 0);
+}
+
+// The key loop hands each key to the window that is active at that moment.
+TEST(KeyLoop, DispatchesToTheActiveWindow) {
+  kovtest::start_shell();
+  static std::string seen;
+  seen.clear();
+  kovpc::bind_key_handler(kovpc::WIN_KOV, [](std::uint8_t key) {
+    seen += static_cast<char>(key);
+    if (key == 'b') kovpc::win_active = kovpc::WIN_OPTF;
+  });
+  kovpc::bind_key_handler(kovpc::WIN_OPTF, [](std::uint8_t key) {
+    seen += static_cast<char>(key - 'a' + 'A');
+    EXPECT_EQ(kovpc::wptr, &kovpc::optf);
+  });
+  kovtest::type("abc");
+  EXPECT_EQ(seen, "abC");
+}
+
+// Ctrl-Break with a pull-down open: the message goes into the pull-down at
+// its cursor, and the program ends with status 1. The child process shows
+// the window's rows on standard error as it exits.
+void show_file_menu_rows() {
+  std::string text;
+  for (int r = 2; r <= 8; ++r) text += kovtest::cells(r, 3, 22);
+  std::fprintf(stderr, "[%s]\n[%s]\n", text.c_str(), kovtest::cells(1, 1, 80).c_str());
+}
+
+TEST(CtrlBreakDeathTest, MessageInTheCurrentWindowAndExitStatus) {
+  EXPECT_EXIT(
+      {
+        kovtest::start_shell();
+        kovtest::press_scan(kovpc::SCAN_ALT_F);
+        std::atexit(show_file_menu_rows);
+        con::raise_break();
+      },
+      ::testing::ExitedWithCode(kovpc::kBreakExitStatus),
+      "Control-Break pressed\\.  Program aborting \\.\\.\\..*\n"
+      "\\[  File  Prtcl  Channel  Mode ");
+}
+
+TEST(CtrlBreakDeathTest, ReleasesTheTextBuffer) {
+  EXPECT_EXIT(
+      {
+        kovtest::start_shell();
+        ASSERT_TRUE(kovpc::alloc_text());
+        std::atexit(
+            [] { std::fprintf(stderr, "buffer %s\n", kovpc::form.ptr ? "kept" : "released"); });
+        kovpc::c_break();
+      },
+      ::testing::ExitedWithCode(1), "buffer released");
+}
+
+}  // namespace

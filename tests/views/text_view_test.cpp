@@ -1,0 +1,352 @@
+#include "views/text_view.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "capture/flags.h"
+#include "capture/ring.h"
+#include "console/console.h"
+#include "screen/windows.h"
+#include "support/reset.h"
+#include "support/screen_dump.h"
+#include "text/form.h"
+#include "view_fixture.h"
+#include "views/text_drawing.h"
+#include "views/text_paging.h"
+
+namespace {
+
+using kovpc::form;
+using kovpc::raw;
+using viewtest::check_page;
+using viewtest::main_row;
+using viewtest::NumberedText;
+
+class TextViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override { kovtest::reset_everything(); }
+  void TearDown() override { kovtest::reset_everything(); }
+
+  // Loads a text of records with these line counts, one ring record per text
+  // record, and shows the first page as after a load.
+  const NumberedText& load(const std::vector<int>& lines_per_record) {
+    text_ = viewtest::numbered_text(lines_per_record);
+    viewtest::set_text(text_.bytes);
+    std::vector<viewtest::Record> records;
+    for (std::size_t r = 0; r < lines_per_record.size(); ++r) {
+      records.push_back({static_cast<std::uint16_t>(16 * r), 0, 4, false});
+    }
+    viewtest::make_index(records);
+    kovpc::mode_text_key(kovpc::KEY_ESC);
+    return text_;
+  }
+
+  // Number of the line at the top of the page.
+  int first_line() const {
+    for (std::size_t i = 0; i < text_.line_start.size(); ++i) {
+      if (text_.line_start[i] == form.mid) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  std::uint16_t offset_of_line(int line) const {
+    return line < static_cast<int>(text_.line_start.size()) ? text_.line_start[line] : form.am;
+  }
+
+  NumberedText text_;
+};
+
+TEST_F(TextViewTest, FirstPageOfShortExactAndLongTexts) {
+  struct Case {
+    int lines;
+    bool moves;  // whether Down and PgDn have somewhere to go
+  };
+  for (const Case c : {Case{7, false}, Case{20, false}, Case{21, true}, Case{45, true}}) {
+    SCOPED_TRACE(c.lines);
+    kovtest::reset_everything();
+    const NumberedText& text = load({c.lines});
+    EXPECT_EQ(check_page(text, 0, 0), "") << kovtest::dump();
+    EXPECT_EQ(form.bottom == form.am, !c.moves);
+    EXPECT_EQ(form.bottom, offset_of_line(std::min(c.lines, 20)));
+
+    kovpc::mode_text_key(kovpc::SCAN_DOWN);
+    EXPECT_EQ(first_line(), c.moves ? 1 : 0);
+    kovpc::mode_text_key(kovpc::SCAN_UP);
+    kovpc::mode_text_key(kovpc::SCAN_PGDN);
+    EXPECT_EQ(first_line(), c.moves ? 20 : 0);
+    EXPECT_EQ(check_page(text, first_line(), 0), "") << kovtest::dump();
+  }
+}
+
+TEST_F(TextViewTest, DownAndUpMoveTheWindowByOneDrawnRow) {
+  const NumberedText& text = load({12, 18, 15});
+  const int n = 25;
+  for (int i = 1; i <= n; ++i) {
+    const std::string before = kovtest::dump();
+    std::vector<std::string> old_rows;
+    for (int r = 1; r <= 20; ++r) old_rows.push_back(main_row(r));
+    con::take_dirty_rows();
+    kovpc::mode_text_key(kovpc::SCAN_DOWN);
+    const std::uint32_t dirty = con::take_dirty_rows();
+    ASSERT_EQ(first_line(), i);
+    // Frame, menu bar and frame bottom untouched; the rows moved up one.
+    EXPECT_EQ(dirty & 0b11u, 0u);
+    EXPECT_EQ(dirty & (1u << 22), 0u);
+    for (int r = 1; r < 20; ++r) EXPECT_EQ(main_row(r), old_rows[r]) << before;
+    ASSERT_EQ(check_page(text, i, 0), "") << kovtest::dump();
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    std::vector<std::string> old_rows;
+    for (int r = 1; r <= 20; ++r) old_rows.push_back(main_row(r));
+    kovpc::mode_text_key(kovpc::SCAN_UP);
+    ASSERT_EQ(first_line(), i);
+    for (int r = 2; r <= 20; ++r) EXPECT_EQ(main_row(r), old_rows[r - 2]);
+    ASSERT_EQ(check_page(text, i, 0), "") << kovtest::dump();
+  }
+  EXPECT_EQ(form.line_no, 0);
+  // One more Up: no row of the main window is touched.
+  const std::string first_page = kovtest::dump();
+  con::take_dirty_rows();
+  kovpc::mode_text_key(kovpc::SCAN_UP);
+  EXPECT_EQ(con::take_dirty_rows() & ((1u << 22) - 1), 0u);
+  EXPECT_EQ(kovtest::dump(), first_page);
+  EXPECT_EQ(form.mid, 0);
+}
+
+TEST_F(TextViewTest, PageDownAndUp) {
+  const NumberedText& text = load({30, 40, 3});  // 73 lines
+  kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  ASSERT_EQ(first_line(), 40);
+  EXPECT_EQ(form.top, offset_of_line(20));
+  kovpc::mode_text_key(kovpc::SCAN_PGUP);
+  EXPECT_EQ(first_line(), 20);
+  EXPECT_EQ(check_page(text, 20, 0), "") << kovtest::dump();
+  // top is 0 now: PgUp shows the first page.
+  EXPECT_EQ(form.top, 0);
+  kovpc::mode_text_key(kovpc::SCAN_PGUP);
+  EXPECT_EQ(first_line(), 0);
+  EXPECT_EQ(form.line_no, 0);
+  EXPECT_EQ(check_page(text, 0, 0), "") << kovtest::dump();
+
+  // The last page is short; PgDn there only redraws it.
+  for (int i = 0; i < 3; ++i) kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  EXPECT_EQ(first_line(), 60);
+  kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  EXPECT_EQ(first_line(), 60);
+  EXPECT_EQ(check_page(text, 60, 0), "") << kovtest::dump();
+}
+
+// Whatever the keys, the page shows the 20 lines from mid, bottom ends them,
+// top is 20 lines above mid (or 0), and line_no counts the lines above mid,
+// so PgUp always goes back a full page and Up always reaches the first line.
+TEST_F(TextViewTest, PageStaysConsistentUnderAnyKeys) {
+  const std::uint8_t keys[] = {kovpc::SCAN_UP,   kovpc::SCAN_DOWN, kovpc::SCAN_PGUP,
+                               kovpc::SCAN_PGDN, kovpc::SCAN_LEFT, kovpc::SCAN_RIGHT};
+  for (const std::vector<int>& records :
+       {std::vector<int>{7}, std::vector<int>{20}, std::vector<int>{5, 16},
+        std::vector<int>{10, 25, 10}, std::vector<int>{1, 40, 2, 30, 22}}) {
+    kovtest::reset_everything();
+    const NumberedText& text = load(records);
+    const int total = static_cast<int>(text.lines.size());
+    std::mt19937 random(total);
+    for (int step = 0; step < 1500; ++step) {
+      // Up and Down more often, so that the walk also crawls.
+      const std::uint8_t key = keys[random() % 8 % 6];
+      kovpc::mode_text_key(key);
+      const int first = first_line();
+      SCOPED_TRACE("total " + std::to_string(total) + " step " + std::to_string(step) + " key " +
+                   std::to_string(key));
+      ASSERT_GE(first, 0);
+      ASSERT_EQ(form.line_no, first);
+      ASSERT_EQ(form.top, offset_of_line(std::max(0, first - 20)));
+      ASSERT_EQ(form.bottom, offset_of_line(std::min(total, first + 20)));
+      ASSERT_EQ(check_page(text, first, raw.item_idx), "") << kovtest::dump();
+    }
+    // From anywhere, Up alone goes back to the first line.
+    for (int i = 0; i < total; ++i) kovpc::mode_text_key(kovpc::SCAN_UP);
+    EXPECT_EQ(form.mid, 0);
+    EXPECT_EQ(check_page(text, 0, raw.item_idx), "") << kovtest::dump();
+  }
+}
+
+TEST_F(TextViewTest, PageStartingInsideTheSelectedRecordStartsInLightRed) {
+  // Record 0 (mark at the very first byte) runs over the first page.
+  const NumberedText& text = load({27, 30, 5});
+  kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  EXPECT_EQ(check_page(text, 20, 0), "") << kovtest::dump();
+  EXPECT_EQ(viewtest::main_attrs(1).substr(0, 2), "1C");
+
+  // Record 1 selected: the page from line 40 lies inside it (mark at line 27).
+  kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+  kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  EXPECT_EQ(check_page(text, 40, 1), "") << kovtest::dump();
+  // Line by line down into record 2 and back up into record 1.
+  for (int i = 0; i < 10; ++i) kovpc::mode_text_key(kovpc::SCAN_DOWN);
+  EXPECT_EQ(check_page(text, 42, 1), "") << kovtest::dump();
+  for (int i = 0; i < 20; ++i) kovpc::mode_text_key(kovpc::SCAN_UP);
+  EXPECT_EQ(check_page(text, 22, 1), "") << kovtest::dump();
+}
+
+TEST_F(TextViewTest, LeftAndRightWrapAndOnlyRecolour) {
+  const NumberedText& text = load({8, 8, 8});
+  kovpc::mode_text_key(kovpc::SCAN_DOWN);
+  const std::uint16_t mid = form.mid;
+  struct Step {
+    std::uint8_t key;
+    int selected;
+  };
+  for (const Step s : {Step{kovpc::SCAN_LEFT, 2}, Step{kovpc::SCAN_LEFT, 1},
+                       Step{kovpc::SCAN_RIGHT, 2}, Step{kovpc::SCAN_RIGHT, 0}}) {
+    kovpc::mode_text_key(s.key);
+    EXPECT_EQ(raw.item_idx, s.selected);
+    EXPECT_EQ(form.mid, mid);
+    EXPECT_EQ(check_page(text, 1, s.selected), "") << kovtest::dump();
+  }
+}
+
+TEST_F(TextViewTest, StatusBlockDescribesTheSelectedRecord) {
+  load({3, 3, 3, 3, 3, 3, 3, 3});
+  viewtest::make_index({{0, 0, 4, false},
+                        {16, 1, 321, true},
+                        {400, 2, 4, false},
+                        {416, 3, 4, true},
+                        {432, 4, 4, false},
+                        {448, 5, 4, true},
+                        {464, 6, 4, true},
+                        {480, 7, 4, false}});
+  const char* const second_rows[] = {" Rx:  Q.931+Q.921 D  ", " Tx:  DTE-DCE Prtcl  ",
+                                     " Rx:  X.75 on B1 ch  ", " Tx:  X.75 on B2 ch  ",
+                                     " Rx:  V.120 on B1 ch ", " Tx:  V.120 on B2 ch ",
+                                     " Tx:  Unknown Prtcl  ", " Rx:  Unknown Prtcl  "};
+  const std::string hint = "Press F1 to return Hex. Mode Data";
+  for (int r = 0; r < 8; ++r) {
+    SCOPED_TRACE(r);
+    kovpc::mode_text_key(0x99);  // not a view key: only the status block
+    EXPECT_EQ(kovtest::cells(24, 1, 39), (" msg_no/(total)= " + std::to_string(r + 1) + "/(8)  ")
+                                             .append(39 - 22, ' ')
+                                             .substr(0, 39));
+    EXPECT_EQ(kovtest::cells(24, 40, 80), std::string("msg_len: ") + (r == 1 ? "321" : "4") +
+                                              std::string(r == 1 ? 29 : 31, ' '));
+    EXPECT_EQ(kovtest::cells(25, 1, 21), second_rows[r]);
+    EXPECT_EQ(kovtest::cells(25, 40, 72), hint);
+    kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+  }
+  // White on cyan, "F1" and "Hex." red on cyan.
+  EXPECT_EQ(kovtest::attrs(25, 44, 48), "3F 3F 34 34 3F");
+  EXPECT_EQ(kovtest::attrs(25, 58, 63), "3F 34 34 34 34 3F");
+  // Ends with the main window open in its colours.
+  con::text_info info;
+  con::gettextinfo(&info);
+  EXPECT_EQ(info.winleft, 2);
+  EXPECT_EQ(info.wintop, 3);
+  EXPECT_EQ(info.attribute, 0x1F);
+}
+
+TEST_F(TextViewTest, WithoutTextTheWindowIsBlank) {
+  const std::uint8_t keys[] = {kovpc::KEY_ESC,   kovpc::SCAN_F1,   kovpc::SCAN_UP,
+                               kovpc::SCAN_DOWN, kovpc::SCAN_PGUP, kovpc::SCAN_PGDN,
+                               kovpc::SCAN_LEFT, kovpc::SCAN_RIGHT};
+  const NumberedText none;
+  for (const bool buffer : {false, true}) {
+    for (const bool records : {false, true}) {
+      SCOPED_TRACE(std::to_string(buffer) + std::to_string(records));
+      kovtest::reset_everything();
+      con::window(2, 3, 79, 22);
+      con::cprintf("stale text");
+      if (buffer) viewtest::set_text("");
+      viewtest::make_index(records ? std::vector<viewtest::Record>{{0, 1, 2, true}}
+                                   : std::vector<viewtest::Record>{});
+      for (const std::uint8_t key : keys) {
+        kovpc::mode_text_key(key);
+        EXPECT_EQ(check_page(none, 0, 0), "") << kovtest::dump();
+        EXPECT_EQ(kovtest::cells(25, 40, 72), "Press F1 to return Hex. Mode Data");
+      }
+      EXPECT_EQ(form.top + form.mid + form.bottom, 0);
+      EXPECT_EQ(raw.item_idx, 0);
+      EXPECT_EQ(kovtest::cells(24, 2, 24),
+                records ? "msg_no/(total)= 1/(1)  " : "msg_no/(total)= 0/(0)  ");
+      EXPECT_EQ(kovtest::cells(25, 2, 6), records ? "Tx:  " : "     ");
+    }
+  }
+}
+
+TEST_F(TextViewTest, TextEndingWithoutLineEndKeepsItsLastCharacters) {
+  // A DTE-DCE record as captured: lines end in CR only or not at all.
+  viewtest::set_text(viewtest::mark(0) + "AT\r\nOK\r\n" + viewtest::mark(1) + "ATD123");
+  viewtest::make_index({{0, 1, 2, true}, {16, 1, 6, true}});
+  kovpc::mode_text_key(kovpc::KEY_ESC);
+  EXPECT_EQ(main_row(1).substr(0, 3), "AT ");
+  EXPECT_EQ(main_row(2).substr(0, 3), "OK ");
+  EXPECT_EQ(main_row(3).substr(0, 7), "ATD123 ");
+  EXPECT_EQ(viewtest::main_attrs(3).substr(0, 2), "1F");
+}
+
+TEST_F(TextViewTest, MarkCutOffByTheEndOfTheTextSelectsNothing) {
+  // The bytes after the last ESC are the end of the buffer: nothing past it
+  // may be read (the buffer is exactly this long).
+  for (const std::string& tail : {std::string("\x1B"), std::string("\x1B\x01")}) {
+    kovtest::reset_everything();
+    viewtest::set_text(viewtest::mark(1) + "one\r\n" + tail);
+    viewtest::make_index({{0, 0, 4, false}, {16, 0, 4, false}});
+    kovpc::mode_text_key(kovpc::KEY_ESC);
+    kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+    EXPECT_EQ(viewtest::main_attrs(1).substr(0, 2), "1C");
+    kovpc::chk_mark(form.am);
+    EXPECT_EQ(kovpc::disp_flag.mark, 0);
+  }
+}
+
+TEST_F(TextViewTest, ChkMarkWithoutAnyMarkChangesNothing) {
+  viewtest::set_text("no mark\r\n");
+  kovpc::disp_flag.mark = 1;
+  kovpc::chk_mark(3);
+  EXPECT_EQ(kovpc::disp_flag.mark, 1);
+}
+
+TEST_F(TextViewTest, LineCounts) {
+  load({45});
+  // down_20: up to the 20th line feed, 0 at the end, the rest near it.
+  EXPECT_EQ(kovpc::down_20(0), offset_of_line(20));
+  EXPECT_EQ(kovpc::down_20(offset_of_line(30)), form.am - offset_of_line(30));
+  EXPECT_EQ(kovpc::down_20(form.am), 0);
+  // up_20: back to the line 20 above, lowering line_no by the line feeds it
+  // passes; near the start it reaches offset 0.
+  struct Case {
+    int from_line, to_line, lowered;
+  };
+  for (const Case c : {Case{30, 10, 20}, Case{20, 0, 19}, Case{5, 0, 4}, Case{0, 0, 0}}) {
+    form.line_no = 100;
+    const std::uint16_t from = offset_of_line(c.from_line);
+    EXPECT_EQ(kovpc::up_20(from), from - offset_of_line(c.to_line)) << c.from_line;
+    EXPECT_EQ(form.line_no, 100 - c.lowered) << c.from_line;
+  }
+}
+
+TEST_F(TextViewTest, SaveAndRestoreTheScreen) {
+  const NumberedText& text = load({30});
+  kovpc::mode_text_key(kovpc::SCAN_DOWN);
+  con::gotoxy(5, 7);
+  con::textattr(0x1C);
+  kovpc::save_text_window();
+  EXPECT_EQ(kovpc::text.curx, 5);
+  EXPECT_EQ(kovpc::text.cury, 7);
+  EXPECT_EQ(kovpc::text.attr, 0x1C);
+
+  kovpc::win_open(kovpc::WIN_KOV);
+  con::cprintf("something else on the screen");
+  con::window(1, 24, 80, 25);
+  con::textattr(0x30);
+  kovpc::restore_text_window();
+  EXPECT_EQ(check_page(text, 1, 0), "") << kovtest::dump();
+  EXPECT_EQ(con::cursor_col(), 6);
+  EXPECT_EQ(con::cursor_row(), 9);
+  con::text_info info;
+  con::gettextinfo(&info);
+  EXPECT_EQ(info.attribute, 0x1C);
+}
+
+}  // namespace
