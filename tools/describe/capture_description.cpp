@@ -264,6 +264,11 @@ Capture build_capture(std::string_view description) {
       line_no = record.line;
       return fail("the records take more than the 8192 bytes of the ring");
     }
+    // The default tail would then stand on the head: an empty ring.
+    if (laid + footprint == kRingSize && !tail && head.value_or(ring_start) == ring_start) {
+      line_no = record.line;
+      return fail("the records fill the ring: its tail would equal its head");
+    }
     const long length = record.length.value_or(static_cast<long>(record.payload.size()));
     const std::uint16_t word = static_cast<std::uint16_t>(record.type << 13 | length);
     const std::uint32_t time = static_cast<std::uint32_t>(record.dir) << 31 |
