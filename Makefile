@@ -19,7 +19,8 @@ build: configure
 # Only the viewer and the samples, so the first run does not wait for the tests.
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kovpc samples
-	$(BUILD)/src/shell/kovpc $(SAMPLE)
+	# File / Exit and Ctrl-C end the viewer with status 1: a normal way out.
+	$(BUILD)/src/shell/kovpc $(SAMPLE) || [ $$? -eq 1 ]
 
 test: test-plain test-sanitize
 
