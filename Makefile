@@ -16,10 +16,10 @@ configure:
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Only the viewer and the samples, so the first run does not wait for the tests.
+# Only the viewer and the samples, so the first run does not wait for the
+# tests. File / Exit and Ctrl-C end the viewer with status 1: a normal way out.
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kovpc samples
-	# File / Exit and Ctrl-C end the viewer with status 1: a normal way out.
 	$(BUILD)/src/shell/kovpc $(SAMPLE) || [ $$? -eq 1 ]
 
 test: test-plain test-sanitize
