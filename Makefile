@@ -6,16 +6,21 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SAMPLE ?= $(BUILD)/samples/call.kov
 
-.PHONY: all build run test test-plain test-sanitize clean
+.PHONY: all configure build run test test-plain test-sanitize clean
 
 all: build
 
-build:
+configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/src/shell/kovpc $(SAMPLE)
+# Only the viewer and the samples, so the first run does not wait for the
+# tests. File / Exit and Ctrl-C end the viewer with status 1: a normal way out.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kovpc samples
+	$(BUILD)/src/shell/kovpc $(SAMPLE) || [ $$? -eq 1 ]
 
 test: test-plain test-sanitize
 

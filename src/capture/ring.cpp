@@ -49,7 +49,8 @@ std::uint8_t move_prev_byte(std::uint8_t cnt) {
 // bytes the single steps would visit, without depending on the tail.
 std::uint16_t ReadWord() {
   const std::uint16_t at = raw.ring_current;
-  return static_cast<std::uint16_t>(raw.bufferhead[at % kRingSize] << 8 | raw.bufferhead[(at + 1) % kRingSize]);
+  return static_cast<std::uint16_t>(raw.bufferhead[at % kRingSize] << 8 |
+                                    raw.bufferhead[(at + 1) % kRingSize]);
 }
 
 std::uint32_t ReadDword() {

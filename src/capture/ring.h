@@ -58,7 +58,9 @@ void reset_ring();
 std::uint16_t MotorolaWord(const std::uint8_t* ptr);
 
 // The byte under the cursor.
-inline std::uint8_t cur_byte() { return raw.bufferhead[raw.ring_current]; }
+inline std::uint8_t cur_byte() {
+  return raw.bufferhead[raw.ring_current];
+}
 
 std::uint8_t move_next_byte(std::uint8_t cnt);
 std::uint8_t move_prev_byte(std::uint8_t cnt);

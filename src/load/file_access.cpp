@@ -34,6 +34,16 @@ class RealFiles final : public FileAccess {
   // The text goes to a new file beside the target, which then takes the
   // target's name: a full disk never leaves half a file in place of a good one.
   FileResult write(const char* name, std::span<const std::uint8_t> data) override {
+    // The rename would replace a target that could not be opened for writing
+    // (a directory, a read-only file): refuse it as opening it would.
+    struct stat target {};
+    if (::stat(name, &target) == 0) {
+      if (S_ISDIR(target.st_mode)) {
+        errno = EISDIR;
+        return failed(FileResult::open_failed);
+      }
+      if (::access(name, W_OK) != 0) return failed(FileResult::open_failed);
+    }
     std::string temp = std::string(name) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return failed(FileResult::open_failed);

@@ -22,7 +22,7 @@ WINDOWS kovf  {10, 0, null_func,  1,  2, 80, 24, con::WHITE, con::BLUE};
 WINDOWS optfs {11, 0, null_func, 20, 10, 59, 19, con::BLACK, con::CYAN};
 // clang-format on
 
-WINDOWS* const win_table[kWindowCount + 1] = {nullptr, &kov,  &opt,  &stt,  &optf, &optp,
+WINDOWS* const win_table[kWindowCount + 1] = {nullptr, &kov,   &opt,   &stt,  &optf, &optp,
                                               &optc,   &optfo, &optfc, &optm, &kovf, &optfs};
 
 std::uint8_t win_active = WIN_KOV;
@@ -31,7 +31,9 @@ std::uint8_t disp_buf[4096];
 std::uint8_t buf40[40];
 
 namespace {
-bool valid(std::uint8_t win_idx) { return win_idx >= 1 && win_idx <= kWindowCount; }
+bool valid(std::uint8_t win_idx) {
+  return win_idx >= 1 && win_idx <= kWindowCount;
+}
 }  // namespace
 
 void null_func(std::uint8_t /*key*/) {}

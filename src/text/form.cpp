@@ -14,7 +14,9 @@ TEXT_BUF_PTR form;
 std::uint16_t form_capacity = kFormSize;
 std::uint8_t lptr[kLineSize];
 
-void flush78() { std::memset(lptr, ' ', sizeof lptr); }
+void flush78() {
+  std::memset(lptr, ' ', sizeof lptr);
+}
 
 namespace {
 // The line starts blank, as after every finished line.

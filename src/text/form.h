@@ -13,9 +13,9 @@ inline constexpr std::uint8_t kMarkByte = 0x1B;
 inline constexpr int kMarkSize = 3;  // ESC, record number low byte, high byte
 
 struct TEXT_BUF_PTR {
-  std::uint16_t size;  // 61440 while a buffer exists, else 0
-  std::uint16_t idx;   // write position during the analysis
-  std::uint16_t am;    // length of the analysed text
+  std::uint16_t size;              // 61440 while a buffer exists, else 0
+  std::uint16_t idx;               // write position during the analysis
+  std::uint16_t am;                // length of the analysed text
   std::uint16_t top, mid, bottom;  // kept by the text view
   std::uint16_t line_no;           // the text view's line count
   std::uint16_t line_am;           // lines appended (kept across init_text)

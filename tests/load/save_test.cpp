@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -122,6 +123,31 @@ TEST_F(RealSave, UnopenableTargetIsReported) {
   EXPECT_EQ(status_row(), "Error: Cannot open target file !");
   EXPECT_EQ(sfilename_buf[0], '\0');
   EXPECT_EQ(entries(), 0u);
+}
+
+// A target that could not be opened for writing is not replaced behind its
+// back by the renamed temporary file.
+TEST_F(RealSave, DirectoryTargetIsNotReplaced) {
+  set_text("text\r\n");
+  const auto folder = dir / "folder";
+  std::filesystem::create_directory(folder);
+  save(folder.string());
+  EXPECT_EQ(status_row(), "Error: Cannot open target file !");
+  EXPECT_EQ(sfilename_buf[0], '\0');
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(RealSave, ReadOnlyTargetIsNotReplaced) {
+  set_text("text\r\n");
+  const auto locked = dir / "locked.txt";
+  std::ofstream(locked) << "old";
+  ::chmod(locked.c_str(), 0444);
+  if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
+  save(locked.string());
+  EXPECT_EQ(status_row(), "Error: Cannot open target file !");
+  EXPECT_EQ(read(locked), "old");
+  EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(RealSave, FullDiskLeavesTheOldFile) {

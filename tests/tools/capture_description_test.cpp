@@ -50,11 +50,16 @@ TEST(CaptureDescription, Errors) {
 
 TEST(CaptureDescription, OverflowNamesTheRecordThatDoesNotFit) {
   std::string description;
-  for (int i = 0; i < 1024; ++i) description += "record at 0 1 00 00\n";  // 8 bytes each
+  for (int i = 0; i < 1023; ++i) description += "record at 0 1 00 00\n";  // 8 bytes each
   EXPECT_TRUE(build_capture(description).ok());
-  description += "record at 0 1 00\n";
+  // A ring filled up to its head has its tail on the head: it reads as empty.
+  const std::string full = description + "record at 0 1 00 00\n";
+  EXPECT_EQ(build_capture(full).error,
+            "line 1024: the records fill the ring: its tail would equal its head");
+  EXPECT_TRUE(build_capture(full + "tail 100\n").ok());
+  description += "record at 0 1 00 00 00 00\n";
   EXPECT_EQ(build_capture(description).error,
-            "line 1025: the records take more than the 8192 bytes of the ring");
+            "line 1024: the records take more than the 8192 bytes of the ring");
 }
 
 }  // namespace

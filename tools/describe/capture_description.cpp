@@ -31,7 +31,8 @@ std::optional<long> parse_number(std::string_view text) {
 }
 
 std::optional<int> parse_hex_byte(std::string_view text) {
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.remove_prefix(2);
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    text.remove_prefix(2);
   if (text.empty() || text.size() > 2) return std::nullopt;
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
@@ -113,11 +114,21 @@ bool unquote(const std::string& token, std::vector<std::uint8_t>& out, std::stri
     }
     char e = token[++i];
     switch (e) {
-      case 'r': out.push_back('\r'); break;
-      case 'n': out.push_back('\n'); break;
-      case 't': out.push_back('\t'); break;
-      case '\\': out.push_back('\\'); break;
-      case '"': out.push_back('"'); break;
+      case 'r':
+        out.push_back('\r');
+        break;
+      case 'n':
+        out.push_back('\n');
+        break;
+      case 't':
+        out.push_back('\t');
+        break;
+      case '\\':
+        out.push_back('\\');
+        break;
+      case '"':
+        out.push_back('"');
+        break;
       case 'x': {
         if (i + 2 >= token.size()) {
           error = "bad \\x escape";
@@ -264,10 +275,15 @@ Capture build_capture(std::string_view description) {
       line_no = record.line;
       return fail("the records take more than the 8192 bytes of the ring");
     }
+    // The default tail would then stand on the head: an empty ring.
+    if (laid + footprint == kRingSize && !tail && head.value_or(ring_start) == ring_start) {
+      line_no = record.line;
+      return fail("the records fill the ring: its tail would equal its head");
+    }
     const long length = record.length.value_or(static_cast<long>(record.payload.size()));
     const std::uint16_t word = static_cast<std::uint16_t>(record.type << 13 | length);
-    const std::uint32_t time = static_cast<std::uint32_t>(record.dir) << 31 |
-                               static_cast<std::uint32_t>(record.time);
+    const std::uint32_t time =
+        static_cast<std::uint32_t>(record.dir) << 31 | static_cast<std::uint32_t>(record.time);
     put(static_cast<std::uint8_t>(word >> 8));
     put(static_cast<std::uint8_t>(word));
     for (int shift = 24; shift >= 0; shift -= 8) put(static_cast<std::uint8_t>(time >> shift));
