@@ -226,6 +226,26 @@ def protocol_filter(program, kovdump, capture):
         pane.send("Escape")
         wait_page(pane, dump, 0)
 
+        # No X.75 on B 2: an empty index, which F1 and the cursor keys report
+        # until the filter lets records through again.
+        nothing = Dump(kovdump, capture, "--prtcl", "x75", "--ch", "b2")
+        check(nothing.data == b"", "the sample has no X.75 on B 2")
+        toggle(pane, "M-c", "B 2  Channel", ["B 2  Channel"])
+        pane.send("Escape")
+        wait_blank(pane, NO_DATA)
+        folder = tempfile.mkdtemp(prefix="kovj")
+        try:
+            for key in ["F1", "NPage"]:
+                # Saving the empty text puts another message there first.
+                save_file(pane, os.path.join(folder, "none.txt"), nothing)
+                pane.send(key)
+                wait_blank(pane, NO_DATA)
+        finally:
+            shutil.rmtree(folder)
+        toggle(pane, "M-c", "ALL  Channels", ["ALL  Channels"])
+        pane.send("Escape")
+        wait_page(pane, dump, 0)
+
 
 def save_text(program, kovdump, capture):
     everything = Dump(kovdump, capture)
