@@ -42,7 +42,7 @@ void file_selection(std::uint8_t entry) {
       open_file_dialog();
       break;
     case FILE_CLOSE:
-      init_text();
+      // The text stays until Yes: No leaves the file as it was.
       replace_file_menu_by(WIN_OPTFC);
       break;
     case FILE_SAVE:
