@@ -256,6 +256,14 @@ def save_text(program, kovdump, capture):
         with Pane("%s %s" % (program, capture)) as pane:
             wait_page(pane, everything, 0)
             save_file(pane, os.path.join(folder, "all.txt"), everything)
+            # Close answered No and an aborted Open keep the text to save.
+            for entry, title in [("Close", CLOSE_TITLE), ("Open...", OPEN_TITLE)]:
+                choose(pane, "M-f", entry)
+                pane.wait_text(title)
+                pane.send("Escape")
+                pane.wait_for(lambda rows: main_area(rows) == everything.page(0),
+                              "the first page back after %s" % entry)
+            save_file(pane, os.path.join(folder, "kept.txt"), everything)
             # ALL on: the first choice selects DTE-DCE alone, the second adds Q.931.
             toggle(pane, "M-p", "DTE-DCE", ["DTE-DCE"])
             toggle(pane, "M-p", "Q.931 + Q.921", ["DTE-DCE", "Q.931 + Q.921"],
