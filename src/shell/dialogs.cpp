@@ -55,8 +55,6 @@ void win_file_open(std::uint8_t val) {
       field_backspace(open_name_field());
       break;
     case KEY_ENTER:
-      // The old text goes only now: Esc keeps the loaded file whole.
-      init_text();
       trans_kov();
       msg_flag.file_mode = 1;  // a newly loaded file is shown as text
       leave_open_dialog();
@@ -101,7 +99,6 @@ void win_file_close(std::uint8_t val) {
       break;
     case KEY_ENTER:
       // The ring and its index stay; the next load or filter change replaces them.
-      init_text();
       msg_flag.file_open = 0;
       msg_flag.file_mode = 0;
       msg_flag.switching = 0;
@@ -119,6 +116,7 @@ void win_file_close(std::uint8_t val) {
 }
 
 void open_file_dialog() {
+  init_text();
   buf_idx = 0;
   open_overlay(WIN_OPTFO);
 }

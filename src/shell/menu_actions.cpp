@@ -42,7 +42,7 @@ void file_selection(std::uint8_t entry) {
       open_file_dialog();
       break;
     case FILE_CLOSE:
-      // The text stays until Yes: No leaves the file as it was.
+      init_text();
       replace_file_menu_by(WIN_OPTFC);
       break;
     case FILE_SAVE:
