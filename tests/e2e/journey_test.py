@@ -186,6 +186,17 @@ def save_file(pane, name, dump):
           rows)
 
 
+def save_empty(pane, name):
+    """Saves while there is no analysed text: an empty file and the count 0."""
+    choose(pane, "M-f", "Save to File")
+    type_name(pane, SAVE_TITLE, name)
+    pane.send("Enter")
+    pane.wait_for(lambda rows: rows[23].startswith(" 0 bytes analysed file saved.")
+                  or rows[23].startswith("0 bytes analysed file saved."), "the count 0 reported")
+    with open(name, "rb") as saved:
+        check(saved.read() == b"", "%s is empty" % name)
+
+
 def close_file(pane, shown):
     choose(pane, "M-f", "Close")
     rows = pane.wait_text(CLOSE_TITLE)
@@ -256,14 +267,20 @@ def save_text(program, kovdump, capture):
         with Pane("%s %s" % (program, capture)) as pane:
             wait_page(pane, everything, 0)
             save_file(pane, os.path.join(folder, "all.txt"), everything)
-            # Close answered No and an aborted Open keep the text to save.
-            for entry, title in [("Close", CLOSE_TITLE), ("Open...", OPEN_TITLE)]:
-                choose(pane, "M-f", entry)
-                pane.wait_text(title)
-                pane.send("Escape")
-                pane.wait_for(lambda rows: main_area(rows) == everything.page(0),
-                              "the first page back after %s" % entry)
-            save_file(pane, os.path.join(folder, "kept.txt"), everything)
+            # Close answered No and an aborted Open keep the file open, but its
+            # analysed text was discarded when the dialog opened: Close, No puts
+            # the screen back as it was; the aborted Open redraws the view from
+            # no text, and a save writes an empty file until the next load.
+            choose(pane, "M-f", "Close")
+            pane.wait_text(CLOSE_TITLE)
+            pane.send("Escape")
+            pane.wait_for(lambda rows: main_area(rows) == everything.page(0)
+                          and CLOSE_TITLE not in "".join(rows), "the page back after Close, No")
+            choose(pane, "M-f", "Open...")
+            pane.wait_text(OPEN_TITLE)
+            pane.send("Escape")
+            wait_blank(pane, "msg_no/(total)= 1/(%d)" % everything.records)
+            save_empty(pane, os.path.join(folder, "empty.txt"))
             # ALL on: the first choice selects DTE-DCE alone, the second adds Q.931.
             toggle(pane, "M-p", "DTE-DCE", ["DTE-DCE"])
             toggle(pane, "M-p", "Q.931 + Q.921", ["DTE-DCE", "Q.931 + Q.921"],
@@ -317,8 +334,9 @@ def file_exit(program, kovdump, capture):
         rows = pane.wait_text("status=")
         at = next(i for i, r in enumerate(rows) if r.startswith("status="))
         check(rows[at] == "status=1", "exit status 1", rows)
-        check(at > 0 and rows[at - 1].endswith("; echo status=$?"),
-              "nothing printed after File/Exit", rows)
+        # The command line may wrap in the 80-column pane.
+        typed = "".join(rows[:at]).replace(" ", "")
+        check(typed.endswith(";echostatus=$?"), "nothing printed after File/Exit", rows)
         check(not any("\u2502" in r or "msg_no" in r for r in rows),
               "nothing of the viewer's screen left", rows)
         check(pane.cursor_visible(), "the cursor shown again")
