@@ -1,5 +1,7 @@
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "capture/flags.h"
 #include "capture/names.h"
@@ -15,6 +17,17 @@
 
 namespace kovpc {
 namespace {
+
+std::string load_problem;
+
+// A problem of the loaded capture: reported now and kept for the shell.
+template <typename... Args>
+void report_problem(int col, const char* format, Args... args) {
+  char text[96];
+  std::snprintf(text, sizeof text, format, args...);
+  load_problem = text;
+  status_printf(col, 1, "%s", text);
+}
 
 void redraw_status() {
   win_open(WIN_STT);
@@ -63,7 +76,14 @@ int build_index() {
 
 }  // namespace
 
+std::string take_load_problem() {
+  std::string problem;
+  problem.swap(load_problem);
+  return problem;
+}
+
 void trans_kov() {
+  load_problem.clear();
   con::gotoxy(4, 7);
   // Read beside the image, so that a failed read leaves the loaded file whole.
   std::uint8_t image[kCaptureFileSize] = {};
@@ -94,8 +114,8 @@ void trans_kov() {
   if (got.count < kCaptureFileSize) {
     set_ring(0, 0);
     redraw_status();
-    status_printf(2, 1, "Not a capture file: %d of 8200 bytes, no ring head and tail",
-                  static_cast<int>(got.count));
+    report_problem(2, "Not a capture file: %d of 8200 bytes, no ring head and tail",
+                   static_cast<int>(got.count));
     return;
   }
   const std::uint16_t head = MotorolaWord(Mon_Buf + kHeadOffset);
@@ -103,8 +123,8 @@ void trans_kov() {
   if (head >= kRingSize || tail >= kRingSize) {
     set_ring(0, 0);
     redraw_status();
-    status_printf(2, 1, "Damaged capture file: ring head %u, tail %u (0-8191 expected)", head,
-                  tail);
+    report_problem(2, "Damaged capture file: ring head %u, tail %u (0-8191 expected)",
+                   static_cast<unsigned>(head), static_cast<unsigned>(tail));
     return;
   }
   set_ring(head, tail);
@@ -126,13 +146,14 @@ void trans_kov() {
   // A full text buffer was reported during the analysis: redrawing the
   // status line now would wipe that message before anyone could read it.
   if (form.ptr == nullptr) {
+    load_problem = "Form Buffer Full";
     win_open(win_active);
     return;
   }
   redraw_status();
   if (damaged_at >= 0) {
-    status_printf(2, 1, "Damaged record chain: record at %d runs past the tail, %u indexed",
-                  damaged_at, static_cast<unsigned>(raw.item_am));
+    report_problem(2, "Damaged record chain: record at %d runs past the tail, %u indexed",
+                   damaged_at, static_cast<unsigned>(raw.item_am));
   }
   win_open(win_active);
 }

@@ -1,5 +1,7 @@
 #include "shell/dialogs.h"
 
+#include <string>
+
 #include "capture/flags.h"
 #include "capture/names.h"
 #include "capture/ring.h"
@@ -24,7 +26,7 @@ void open_and_draw(std::uint8_t win_idx) {
 
 // Closing the Open dialog, after Enter or Esc: the screen under it back, a
 // fresh status line (file open) or main area (none), and the view drawn anew.
-void leave_open_dialog() {
+void draw_after_open() {
   con::_setcursortype(con::_NOCURSOR);
   win_restore(WIN_OPTFO);
   open_and_draw(msg_flag.file_open ? WIN_STT : WIN_KOV);
@@ -42,6 +44,14 @@ void leave_open_dialog() {
     mode_hex_key(KEY_ESC);
   }
   msg_flag.switching = 0;
+}
+
+// Drawing the view rewrites the status line; a damaged capture or a full text
+// buffer is said once more, until the next key redraws the status block.
+void leave_open_dialog() {
+  draw_after_open();
+  const std::string problem = take_load_problem();
+  if (!problem.empty()) status_msg(problem.c_str());
 }
 
 }  // namespace

@@ -263,3 +263,31 @@ TEST_F(DialogTest, CommandLineNameLoadsLikeTypingIt) {
 
 }  // namespace
 }  // namespace kovtest
+
+namespace kovtest {
+namespace {
+
+// The view drawn after a load rewrites the status line; what went wrong with
+// the capture must still reach the user.
+TEST_F(DialogTest, LoadProblemsStayOnTheStatusLineAfterTheView) {
+  kovpc::form_capacity = 200;  // the twelve exchanges do not fit
+  add_capture("full.kov", long_capture());
+  open_file("full.kov");
+  EXPECT_EQ(kovpc::form.ptr, nullptr);
+  EXPECT_EQ(row(24).substr(0, 18), " Form Buffer Full ") << dump();
+
+  // A chain that steps over the tail: the records before it are shown, and
+  // so is the reason why the rest is missing.
+  add_capture("damaged.kov",
+              "record at 0 100 \"ATZ\\r\"\nrecord at 0 200 \"ATI\\r\"\ntail 12\n");
+  open_file("damaged.kov");
+  EXPECT_NE(kovpc::form.ptr, nullptr);
+  EXPECT_NE(row(24).find("Damaged record chain"), std::string::npos) << dump();
+
+  // The problem is said once: the next key brings the status block back.
+  press_scan(kovpc::SCAN_DOWN);
+  EXPECT_NE(row(24).find("msg_no/(total)= 1/(2)"), std::string::npos) << dump();
+}
+
+}  // namespace
+}  // namespace kovtest
