@@ -278,8 +278,7 @@ TEST_F(DialogTest, LoadProblemsStayOnTheStatusLineAfterTheView) {
 
   // A chain that steps over the tail: the records before it are shown, and
   // so is the reason why the rest is missing.
-  add_capture("damaged.kov",
-              "record at 0 100 \"ATZ\\r\"\nrecord at 0 200 \"ATI\\r\"\ntail 12\n");
+  add_capture("damaged.kov", "record at 0 100 \"ATZ\\r\"\nrecord at 0 200 \"ATI\\r\"\ntail 12\n");
   open_file("damaged.kov");
   EXPECT_NE(kovpc::form.ptr, nullptr);
   EXPECT_NE(row(24).find("Damaged record chain"), std::string::npos) << dump();
