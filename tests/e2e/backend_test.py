@@ -93,22 +93,10 @@ CASES = [scrolling, cursor, unusable_terminals]
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__)
-        return 2
-    program, name = os.path.abspath(sys.argv[1]), sys.argv[2]
-    if not tmux_pane.have_tmux():
-        print("tmux is not installed: skipped")
-        return tmux_pane.SKIP
-    case = {c.__name__: c for c in CASES}[name]
     with tempfile.TemporaryDirectory() as folder:
-        try:
-            case(program, os.path.join(folder, "screen.txt"))
-        except AssertionError as failure:
-            print("FAILED %s: %s" % (name, failure))
-            return 1
-    print("passed", name)
-    return 0
+        screen = os.path.join(folder, "screen.txt")
+        return tmux_pane.run_case(__doc__, CASES, 1,
+                                  lambda case, program: case(program, screen))
 
 
 if __name__ == "__main__":

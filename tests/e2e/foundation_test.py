@@ -8,7 +8,6 @@ CASE is one of the functions named in CASES. Exits 0 on success, 1 on
 failure, 77 (skipped) when tmux is not installed.
 """
 
-import os
 import signal
 import sys
 
@@ -179,21 +178,7 @@ CASES = [start_screen, file_menu, ctrl_break, ctrl_break_in_menu, file_exit, ter
 
 
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__)
-        return 2
-    program, name = os.path.abspath(sys.argv[1]), sys.argv[2]
-    if not tmux_pane.have_tmux():
-        print("tmux is not installed: skipped")
-        return tmux_pane.SKIP
-    case = {c.__name__: c for c in CASES}[name]
-    try:
-        case(program)
-    except AssertionError as failure:
-        print("FAILED %s: %s" % (name, failure))
-        return 1
-    print("passed", name)
-    return 0
+    return tmux_pane.run_case(__doc__, CASES, 1)
 
 
 if __name__ == "__main__":

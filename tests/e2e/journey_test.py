@@ -406,22 +406,7 @@ CASES = [open_and_page, protocol_filter, save_text, close_and_reopen, file_exit,
 
 
 def main():
-    if len(sys.argv) != 5:
-        print(__doc__)
-        return 2
-    program, kovdump, capture = (os.path.abspath(a) for a in sys.argv[1:4])
-    name = sys.argv[4]
-    if not tmux_pane.have_tmux():
-        print("tmux is not installed: skipped")
-        return tmux_pane.SKIP
-    case = {c.__name__: c for c in CASES}[name]
-    try:
-        case(program, kovdump, capture)
-    except AssertionError as failure:
-        print("FAILED %s: %s" % (name, failure))
-        return 1
-    print("passed", name)
-    return 0
+    return tmux_pane.run_case(__doc__, CASES, 3)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import time
 import uuid
 
@@ -212,3 +213,28 @@ def _parse(row, state):
 
 def _bright(fg, bold):
     return fg + 8 if bold and fg is not None and fg < 8 else fg
+
+
+def run_case(doc, cases, path_count, call=None):
+    """The main program of a test script: its arguments are path_count paths
+    and the name of one of the cases, which is run with the absolute paths
+    (or through call(case, *paths)). Returns the exit status for ctest."""
+    if len(sys.argv) != path_count + 2:
+        print(doc)
+        return 2
+    paths = [os.path.abspath(a) for a in sys.argv[1:1 + path_count]]
+    name = sys.argv[-1]
+    if not have_tmux():
+        print("tmux is not installed: skipped")
+        return SKIP
+    case = {c.__name__: c for c in cases}[name]
+    try:
+        if call is None:
+            case(*paths)
+        else:
+            call(case, *paths)
+    except AssertionError as failure:
+        print("FAILED %s: %s" % (name, failure))
+        return 1
+    print("passed", name)
+    return 0
