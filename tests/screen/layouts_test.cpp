@@ -13,6 +13,7 @@
 #include "screen/windows.h"
 #include "support/reset.h"
 #include "support/screen_dump.h"
+#include "support/start_screen.h"
 
 namespace {
 
@@ -59,32 +60,7 @@ TEST_F(LayoutTest, PermanentWindows) {
   draw(kovpc::WIN_KOVF);
   draw(kovpc::WIN_KOV);
 
-  EXPECT_EQ(kovtest::row(1), "  File  Prtcl  Channel  Mode " + std::string(51, ' '));
-  EXPECT_EQ(kovtest::attrs(1), attr_runs({{2, 0x2F},
-                                          {1, 0x24},
-                                          {5, 0x2F},
-                                          {1, 0x24},
-                                          {6, 0x2F},
-                                          {1, 0x24},
-                                          {8, 0x2F},
-                                          {1, 0x24},
-                                          {55, 0x2F}}));
-
-  EXPECT_EQ(kovtest::row(2), cp437("┌") + std::string(78, '\xC4') + cp437("┐")) << kovtest::dump();
-  for (int r = 3; r <= 22; ++r) {
-    EXPECT_EQ(kovtest::row(r), cp437("│") + std::string(78, ' ') + cp437("│")) << "row " << r;
-    EXPECT_EQ(kovtest::attrs(r), attr_runs({{80, 0x1F}})) << "row " << r;
-  }
-  EXPECT_EQ(kovtest::row(23), cp437("└") + std::string(78, '\xC4') + cp437("┘"));
-  EXPECT_EQ(kovtest::attrs(2), attr_runs({{80, 0x1F}}));
-  EXPECT_EQ(kovtest::attrs(23), attr_runs({{80, 0x1F}}));
-
-  // The frame window's spare row is the status line's first row: the frame
-  // drawn after the status line leaves it as it was.
-  for (int r = 24; r <= 25; ++r) {
-    EXPECT_EQ(kovtest::row(r), std::string(80, ' '));
-    EXPECT_EQ(kovtest::attrs(r), attr_runs({{80, 0x3F}}));
-  }
+  kovtest::expect_start_screen();
 }
 
 TEST_F(LayoutTest, FrameLeavesItsSpareRowAlone) {

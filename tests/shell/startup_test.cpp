@@ -12,6 +12,7 @@
 #include "shell/keys.h"
 #include "support/screen_dump.h"
 #include "support/shell_driver.h"
+#include "support/start_screen.h"
 #include "text/form.h"
 
 namespace {
@@ -23,26 +24,7 @@ TEST(StartUp, ScreenFlagsAndCursor) {
   kovpc::form.ptr = new std::uint8_t[16];  // left over: start-up releases it
   kovtest::start_shell();
 
-  EXPECT_EQ(kovtest::row(1), "  File  Prtcl  Channel  Mode " + std::string(51, ' '));
-  EXPECT_EQ(kovtest::attrs(1), attr_runs({{2, 0x2F},
-                                          {1, 0x24},
-                                          {5, 0x2F},
-                                          {1, 0x24},
-                                          {6, 0x2F},
-                                          {1, 0x24},
-                                          {8, 0x2F},
-                                          {1, 0x24},
-                                          {55, 0x2F}}));
-  EXPECT_EQ(kovtest::row(2), cp437("┌") + std::string(78, '\xC4') + cp437("┐"));
-  for (int r = 3; r <= 22; ++r) {
-    EXPECT_EQ(kovtest::row(r), cp437("│") + std::string(78, ' ') + cp437("│")) << "row " << r;
-  }
-  EXPECT_EQ(kovtest::row(23), cp437("└") + std::string(78, '\xC4') + cp437("┘"));
-  for (int r = 2; r <= 23; ++r) EXPECT_EQ(kovtest::attrs(r), attr_runs({{80, 0x1F}})) << r;
-  for (int r = 24; r <= 25; ++r) {
-    EXPECT_EQ(kovtest::row(r), std::string(80, ' '));
-    EXPECT_EQ(kovtest::attrs(r), attr_runs({{80, 0x3F}}));
-  }
+  kovtest::expect_start_screen();
 
   EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
   EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 1);
