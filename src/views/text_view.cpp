@@ -42,6 +42,12 @@ void line_down() {
   ++form.line_no;
 }
 
+// The whole page from mid, coloured by the mark that governs its first line.
+void redraw_page() {
+  chk_mark(form.mid);
+  kov_disp_page();
+}
+
 }  // namespace
 
 void mode_text_key(std::uint8_t val) {
@@ -56,8 +62,7 @@ void mode_text_key(std::uint8_t val) {
       kov_disp_page();
       break;
     case SCAN_F1:
-      chk_mark(form.mid);
-      kov_disp_page();
+      redraw_page();
       break;
     case SCAN_UP:
       // mid equals top only on the first line; a move that cannot happen
@@ -70,26 +75,22 @@ void mode_text_key(std::uint8_t val) {
     case SCAN_PGUP:
       if (form.mid != form.top) {
         kov_move_prev_pg();
-        chk_mark(form.mid);
-        kov_disp_page();
+        redraw_page();
       }
       break;
     case SCAN_PGDN:
       if (form.mid != form.bottom) {
         kov_move_next_pg();
-        chk_mark(form.mid);
-        kov_disp_page();
+        redraw_page();
       }
       break;
     case SCAN_LEFT:
       select_prev_record();
-      chk_mark(form.mid);
-      kov_disp_page();
+      redraw_page();
       break;
     case SCAN_RIGHT:
       select_next_record();
-      chk_mark(form.mid);
-      kov_disp_page();
+      redraw_page();
       break;
     default:
       break;
