@@ -250,3 +250,10 @@ ELEMENT_DECODERS = {}
 def printable(octet):
     """A character from a frame as it is shown: '.' unless 0x20-0x7E."""
     return chr(octet) if 0x20 <= octet <= 0x7E else "."
+
+
+# Random contents of elements for the comparisons, filled in by the element
+# modules: ident -> generate(rng: random.Random) -> bytes (the contents after
+# the length octet). Generators cover every value of every field, and now and
+# then give contents shorter or longer than the decoder reads.
+ELEMENT_GENERATORS = {}
