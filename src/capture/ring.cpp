@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "capture/flags.h"
+#include "capture/record_bound.h"
 
 namespace kovpc {
 
@@ -23,6 +24,7 @@ void reset_ring() {
   raw = RAW_BUF_PTR{};
   raw.bufferhead = Mon_Buf;
   RefTimer = REF_TIME{};
+  reset_record_bound();
 }
 
 std::uint16_t MotorolaWord(const std::uint8_t* ptr) {
@@ -31,7 +33,7 @@ std::uint16_t MotorolaWord(const std::uint8_t* ptr) {
 
 std::uint8_t move_next_byte(std::uint8_t cnt) {
   for (; cnt > 0; --cnt) {
-    if (raw.ring_current == raw.ring_tail) return 0;
+    if (raw.ring_current == raw.ring_tail || !bound_allows_step()) return 0;
     raw.ring_current = static_cast<std::uint16_t>((raw.ring_current + 1) % kRingSize);
   }
   return 1;
@@ -46,17 +48,19 @@ std::uint8_t move_prev_byte(std::uint8_t cnt) {
 }
 
 // Both words are read by offset arithmetic modulo the ring size: the same
-// bytes the single steps would visit, without depending on the tail.
+// bytes the single steps would visit, without depending on the tail. Inside
+// a record's bound a byte beyond it reads as 0, never as the next record's.
 std::uint16_t ReadWord() {
   const std::uint16_t at = raw.ring_current;
-  return static_cast<std::uint16_t>(raw.bufferhead[at % kRingSize] << 8 |
-                                    raw.bufferhead[(at + 1) % kRingSize]);
+  return static_cast<std::uint16_t>(byte_in_bound(at) << 8 |
+                                    byte_in_bound(static_cast<std::uint16_t>(at + 1)));
 }
 
 std::uint32_t ReadDword() {
   const std::uint16_t at = raw.ring_current;
   std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value = value << 8 | raw.bufferhead[(at + i) % kRingSize];
+  for (int i = 0; i < 4; ++i)
+    value = value << 8 | byte_in_bound(static_cast<std::uint16_t>(at + i));
   return value;
 }
 

@@ -1,9 +1,12 @@
 #include "decode/headline.h"
 
 #include <cstdint>
+#include <cstring>
 
+#include "capture/record_bound.h"
 #include "capture/ring.h"
 #include "decode/lapd.h"
+#include "text/early_end.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -52,6 +55,17 @@ void put_text(const char* text, int col) {
   stgcpy(text, lptr + col, static_cast<std::uint8_t>(kLineSize - col));
 }
 
+// A frame decoder ran out of octets. A headline still open keeps what the
+// record header gave it (up to the end of its direction label); the fields
+// the decoder added after it may lack their octets, so they go.
+void record_ends_early(EarlyEnd end, bool headline_open, std::uint8_t headline_end) {
+  if (headline_open) {
+    std::memset(lptr + headline_end, ' ', kLineSize - headline_end);
+    finish_line(headline_end);
+  }
+  show_early_end(end);
+}
+
 }  // namespace
 
 void update_kov_type() {
@@ -80,8 +94,18 @@ void update_kov_type() {
   if (type.label == nullptr) return;
   put_text(type.label, 24);
   if (type.channel != 0) lptr[34] = static_cast<std::uint8_t>(type.channel);
-  put_text(raw.item_dir ? type.to_nt : type.to_te, type.dir_col);
-  type.decode();
+  const char* direction = raw.item_dir ? type.to_nt : type.to_te;
+  put_text(direction, type.dir_col);
+  const auto headline_end = static_cast<std::uint8_t>(type.dir_col + std::strlen(direction));
+
+  // The decoders read the payload and nothing else.
+  const auto record = RecordBound::record(raw.item_len);
+  const auto lines_before = form.line_am;
+  try {
+    type.decode();
+  } catch (const EndsEarly& e) {
+    record_ends_early(e.end, form.line_am == lines_before, headline_end);
+  }
 }
 
 }  // namespace kovpc

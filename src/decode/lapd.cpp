@@ -1,9 +1,9 @@
 #include "decode/lapd.h"
 
+#include "capture/record_bound.h"
 #include "capture/ring.h"
 #include "q931/formatters.h"
 #include "q931/layer3.h"
-#include "q931/ring_bound.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -58,8 +58,7 @@ std::uint16_t after_header(std::uint16_t header) {
 
 // Steps onto the next octet and starts its TEI management line.
 std::uint8_t tei_octet(std::uint8_t mask, const char* label) {
-  move_next_byte(1);
-  const std::uint8_t octet = cur_byte();
+  const std::uint8_t octet = next_octet();
   bit_map(mask, octet);
   put_text(kIeLabelCol, label);
   return octet;
@@ -89,34 +88,28 @@ constexpr void (*kFrameKinds[4])() = {proc_I_frame, proc_S_frame, proc_I_frame, 
 }  // namespace
 
 void update_lapd_page() {
-  // A frame shorter than its kind implies reads its last octet again rather
-  // than the next record.
-  const RingBound record(raw.item_len > 0 ? raw.item_len - 1 : 0);
-  const std::uint8_t address1 = cur_byte();
+  const std::uint8_t address1 = octet_here();
   put_text(40, (address1 & 0x02) != 0 ? "C" : "R");
   const std::uint8_t sapi = address1 >> 2;
   put_text(42, "SAPI=  TEI=  ");
   val2buf(sapi, lptr + 47, 2);
   raw.item_SAPI = sapi & 0x3F;
-  move_next_byte(1);
-  val2buf(cur_byte() >> 1, lptr + 53, 3);
-  move_next_byte(1);
-  kFrameKinds[cur_byte() & 0x03]();
+  val2buf(next_octet() >> 1, lptr + 53, 3);
+  kFrameKinds[next_octet() & 0x03]();
 }
 
 void proc_S_frame() {
-  const std::uint8_t control1 = cur_byte();
+  const std::uint8_t control1 = octet_here();
   put_text(62, "P/F=0 NR=");
   put_text(56, kSupervisory[(control1 & 0x0F) >> 2]);
-  move_next_byte(1);
-  const std::uint8_t control2 = cur_byte();
+  const std::uint8_t control2 = next_octet();
   put_text(66, pf_digit(control2, 0x01));
   val2buf(control2 >> 1, lptr + 71, 3);
   finish_line(74);
 }
 
 void proc_U_frame() {
-  const std::uint8_t control = cur_byte();
+  const std::uint8_t control = octet_here();
   const std::uint8_t code = control | 0x10;
   const Unnumbered& u = unnumbered(code);
   put_text(57, u.name);
@@ -127,7 +120,7 @@ void proc_U_frame() {
 }
 
 void proc_UI_frame() {
-  raw.item_len = after_header(kUiHeader);
+  layer3_length = after_header(kUiHeader);
   if (raw.item_SAPI == 0) {
     update_lapd3_page();
   } else {
@@ -137,12 +130,11 @@ void proc_UI_frame() {
 
 void proc_I_frame() {
   stgcpy("INFO  P=  NR=    NS=   \r\n", lptr + 56, 24);
-  move_next_byte(1);
-  const std::uint8_t control2 = cur_byte();
+  const std::uint8_t control2 = next_octet();
   put_text(64, pf_digit(control2, 0x01));
   val2buf(control2 >> 1, lptr + 69, 3);
   finish_line(72);
-  raw.item_len = after_header(kIHeader);
+  layer3_length = after_header(kIHeader);
   update_lapd3_page();
 }
 

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "capture/record_bound.h"
 #include "capture/ring.h"
 #include "decode/headline.h"
 #include "load/load.h"
@@ -18,6 +19,7 @@ void kov_analysis() {
     std::exit(1);
   }
   form.idx = 0;
+  reset_early_end_count();
   for (raw.item_idx = 0; raw.item_idx != raw.item_am; ++raw.item_idx) {
     raw.ring_current = raw.item_pos[raw.item_idx];
     update_kov_type();

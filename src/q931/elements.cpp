@@ -1,9 +1,11 @@
 #include "q931/elements.h"
 
+#include "capture/record_bound.h"
 #include "capture/ring.h"
+#include "q931/element_bound.h"
 #include "q931/formatters.h"
 #include "q931/ie_table.h"
-#include "q931/ring_bound.h"
+#include "text/early_end.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -94,34 +96,21 @@ void single_octet_ie(std::uint8_t val) {
 
 void format_2_byte() {
   identifier_line(table_position());
-  move_next_byte(1);
+  next_octet();
   length_line();
 }
 
-void multi_octet_ie() {
+bool multi_octet_ie() {
   const std::uint8_t pos = table_position();
-  if (pos < kIeCount) {
+  try {
+    if (pos >= kIeCount) return format_unknown_ie();
     format_2_byte();
-    // The decoder reads the element's own octets only.
-    const RingBound element(cur_byte());
-    dispatch_ie[pos]();
-  } else {
-    format_unknown_ie();
+  } catch (const EndsEarly& e) {
+    // No length octet: the record ends with the identifier.
+    show_early_end(e.end);
+    return false;
   }
-}
-
-void format_cut_ie(std::uint16_t avail) {
-  const std::uint8_t pos = table_position();
-  if (pos >= kIeCount) {
-    format_cut_unknown_ie(avail);
-    return;
-  }
-  identifier_line(pos);
-  if (avail == 0) return;
-  move_next_byte(1);
-  length_line();
-  const std::uint8_t length = cur_byte();
-  format_ie_content(length < avail ? length : static_cast<std::uint16_t>(avail - 1));
+  return within_element(dispatch_ie[pos]);
 }
 
 }  // namespace kovpc

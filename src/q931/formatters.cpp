@@ -1,6 +1,8 @@
 #include "q931/formatters.h"
 
+#include "capture/record_bound.h"
 #include "capture/ring.h"
+#include "q931/element_bound.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -87,40 +89,40 @@ void format_coding_std(std::uint8_t mask, std::uint8_t val) {
 }
 
 void format_ie_content(std::uint16_t count) {
+  const std::uint16_t there = count < octets_left() ? count : octets_left();
   std::uint8_t in_row = 0;
-  for (std::uint16_t i = 0; i < count; ++i) {
-    move_next_byte(1);
+  for (std::uint16_t i = 0; i < there; ++i) {
+    const std::uint8_t octet = next_octet();
     if (in_row == 0) {
       bit_map(0, 0);
       put_text(kIeLabelCol, "Unknown IE content  :");
     }
-    put_hex(static_cast<std::uint8_t>(kIeValueCol + in_row * kContentWidth), cur_byte());
+    put_hex(static_cast<std::uint8_t>(kIeValueCol + in_row * kContentWidth), octet);
     if (++in_row == kContentPerRow) {
       finish_line(kFullRowEnd);
       in_row = 0;
     }
   }
   if (in_row != 0) finish_line(kPartRowEnd);
+  if (there < count) next_octet();  // runs into the bound
 }
 
-void format_unknown_ie() {
-  format_cut_unknown_ie(0xFFFF);
+namespace {
+// Cursor on the length octet.
+void unknown_content() {
+  format_ie_content(octet_here());
 }
+}  // namespace
 
-void format_cut_unknown_ie(std::uint16_t avail) {
+bool format_unknown_ie() {
   const std::uint8_t identifier = cur_byte();
   bit_map(0xFF, identifier);
-  const std::uint8_t label_end = put_text(kIeLabelCol, "IE not implemented  : IE=-x--  Length=");
+  put_text(kIeLabelCol, "IE not implemented  : IE=-x--  Length=");
   put_hex(43, identifier);
-  if (avail == 0) {
-    finish_line(label_end);
-    return;
-  }
-  move_next_byte(1);
-  const std::uint8_t length = cur_byte();
+  const std::uint8_t length = next_octet();
   val2buf(length, lptr + 56, 3);
   finish_line(59);
-  format_ie_content(length < avail ? length : static_cast<std::uint16_t>(avail - 1));
+  return within_element(unknown_content);
 }
 
 std::uint8_t inverse_idx(const std::uint8_t* IdxArray, std::uint8_t element_am,

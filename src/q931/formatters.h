@@ -31,16 +31,15 @@ void format_spare(std::uint8_t mask, std::uint8_t val);
 void format_coding_std(std::uint8_t mask, std::uint8_t val);
 
 // Cursor on an element's identifier: shows the whole element as octets and
-// leaves the cursor on its last octet.
-void format_unknown_ie();
-
-// format_unknown_ie for an element cut short by the end of its message: only
-// avail octets follow the identifier (the length octet among them), and no
-// octet beyond them is read.
-void format_cut_unknown_ie(std::uint16_t avail);
+// leaves the cursor on its last octet. Returns false when the element
+// reached past the end of the record. Throws EndsEarly when the record ends
+// before the length octet.
+bool format_unknown_ie();
 
 // The "Unknown IE content" rows of the count octets after the cursor, five
-// to a row; the cursor ends on the last of them.
+// to a row; the cursor ends on the last of them. Octets the bound does not
+// have are not shown: the rows end with the last one there is, then
+// EndsEarly is thrown.
 void format_ie_content(std::uint16_t count);
 
 // Index of the first entry of IdxArray[0..element_am-1] equal to value, or

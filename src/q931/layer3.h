@@ -2,11 +2,17 @@
 // walk over its information elements.
 #pragma once
 
+#include <cstdint>
+
 namespace kovpc {
 
-// Entry: the cursor on the last octet of the LAPD header, raw.item_len the
-// number of octets that follow it (the layer-3 message), lptr blank.
-// Reads no octet beyond the message.
+// Octets of the layer-3 message: set by the LAPD decoder (the payload less
+// its header) before it calls update_lapd3_page.
+extern std::uint16_t layer3_length;
+
+// Entry: the cursor on the last octet of the LAPD header, layer3_length set,
+// lptr blank, the record's bound alive. Reads no octet beyond the record;
+// one of the header octets missing ends the record early (EndsEarly).
 void update_lapd3_page();
 
 }  // namespace kovpc

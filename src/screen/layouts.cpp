@@ -83,14 +83,6 @@ void draw_frame() {
 // --- pull-down menus -----------------------------------------------------
 
 constexpr int kMenuWidth = 20;
-constexpr int kMaxEntries = 5;
-
-struct PullDown {
-  int text_col;
-  const char* texts[kMaxEntries];
-  int hot_col[kMaxEntries];  // column of each entry's hot letter
-  std::uint8_t (*marks)();   // bit e set: entry e is marked "x"
-};
 
 std::uint8_t no_marks() {
   return 0;
@@ -105,31 +97,29 @@ std::uint8_t mode_marks() {
   return msg_flag.file_mode ? 0x02 : 0x01;
 }
 
-// Indexed by menu number (opt_current order).
-const PullDown kPullDowns[kMenuCount] = {
-    {3, {"Open...", "Close", "Save to File", "Exit"}, {3, 3, 3, 3}, no_marks},
-    {4, {"ALL", "DTE-DCE", "X.75", "V.120", "Q.931 + Q.921"}, {4, 4, 4, 4, 4}, prtcl_marks},
-    {4,
-     {"ALL  Channels", "B 1  Channel", "B 2  Channel", "D    Channel"},
-     {4, 6, 6, 4},
-     channel_marks},
-    {4, {"Hexdecimal Mode", "Text Mode"}, {4, 4}, mode_marks},
-};
+// Bit e set: entry e is marked "x". Indexed by menu number.
+constexpr std::uint8_t (*kMenuMarks[kMenuCount])() = {no_marks, prtcl_marks, channel_marks,
+                                                      mode_marks};
 
 void draw_pull_down(std::uint8_t menu) {
-  const PullDown& pd = kPullDowns[menu];
+  const Menu& pd = kMenus[menu];
   const int count = OptSelAm[menu];
   static std::string boxes[kMenuCount];
-  if (boxes[menu].empty()) boxes[menu] = make_box(kMenuWidth, pd.texts, count, pd.text_col);
+  if (boxes[menu].empty()) {
+    const char* texts[kMaxMenuEntries] = {};
+    for (int e = 0; e < count; ++e) texts[e] = pd.entries[e].text.data();
+    boxes[menu] = make_box(kMenuWidth, texts, count, pd.text_col);
+  }
   con::cprintf("%s", boxes[menu].c_str());
 
   con::textcolor(con::RED);
   for (int e = 0; e < count; ++e) {
-    con::gotoxy(pd.hot_col[e], e + 2);
-    con::putch(pd.texts[e][pd.hot_col[e] - pd.text_col]);
+    const MenuEntry& entry = pd.entries[e];
+    con::gotoxy(pd.text_col + entry.hot, e + 2);
+    con::putch(static_cast<std::uint8_t>(entry.text[entry.hot]));
   }
   con::textcolor(con::BLACK);
-  const std::uint8_t marks = pd.marks();
+  const std::uint8_t marks = kMenuMarks[menu]();
   for (int e = 0; e < count; ++e) {
     if ((marks >> e) & 1) {
       con::gotoxy(2, e + 2);

@@ -5,7 +5,6 @@
 
 namespace kovpc {
 
-const std::uint8_t OptSelAm[kMenuCount] = {4, 5, 4, 2};
 std::uint8_t OptSetting[kMenuCount] = {0, 0, 0, 0};
 const std::uint8_t OptWinIdx[kMenuCount] = {WIN_OPTF, WIN_OPTP, WIN_OPTC, WIN_OPTM};
 std::uint8_t opt_current = MENU_FILE;

@@ -144,33 +144,33 @@ TEST(LapdInformation, UiFrameOfSapi0IsHandedToLayer3) {
 
 // A frame too short for its header hands over an empty message: nothing of
 // the record after it is taken for layer 3.
-TEST(LapdInformation, ShortFrameHandsOverNoOctets) {
-  const auto lines = record_lines(
-      "record d 0 0 00 81 00\n"
-      "record d 0 0 00 81 01 0B\n");
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[1], cols(38, {{14, "0"}, {17, "bytes Layer 3 Message"}}));
-  EXPECT_EQ(lines[2], cols(53, {{11, "Orig->  CallRef=    PD=    ?"}}));
-  EXPECT_EQ(lines[3].substr(56), "RR    P/F=1 NR=5  ");
-}
-
-}  // namespace
-
-namespace {
-
-// A frame shorter than its kind reads its own last octet again, never the
-// record after it, which still shows in full.
-TEST(LapdShortFrames, ReadNothingOfTheNextRecord) {
+// A frame shorter than its kind (or of no octet at all): the lines of the octets it has, then the
+// early end; the record after it is never read and shows in full.
+TEST(LapdShortFrames, EndEarlyAndReadNothingOfTheNextRecord) {
   const auto lines = kovtest::record_lines(
       "record d 0 0 FC FF 03 0F\n"
       "record d 0 0 00 81 0D\n"
-      "record d 0 0 00 81 01 0B\n");
-  const std::string tei_octet = "00001111";
-  ASSERT_EQ(lines.size(), 9u);
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(lines[i].substr(9, 8), tei_octet) << i;
-  EXPECT_EQ(lines[3].substr(40), "3855  ");
-  EXPECT_EQ(lines[7].substr(56), "      P/F=1 NR=6  ");
-  EXPECT_EQ(lines[8].substr(56), "RR    P/F=1 NR=5  ");
+      "record d 0 0 00 81 00\n"
+      "record d 0 0 00 81 00 00\n"
+      "record d 0 0 00 81 01 0B\n"
+      "record d 0 0\n");  // length 0 ends the chain
+  const std::string ends = "                  [ record ends early ]";
+  const std::vector<std::string> expected = {
+      "00:00:00:00   4   bytes LAPD     D  TE  R SAPI=63TEI=127 UI    P=0  ",
+      "         00001111 Layer management entity identifier",
+      ends,
+      "00:00:00:00   3   bytes LAPD     D  TE ",
+      ends,
+      "00:00:00:00   3   bytes LAPD     D  TE ",
+      ends,
+      "00:00:00:00   4   bytes LAPD     D  TE  R SAPI=0 TEI=64 INFO  P=0 NR=0  ",
+      "              0  bytes Layer 3 Message",
+      ends,
+      "00:00:00:00   4   bytes LAPD     D  TE  R SAPI=0 TEI=64 RR    P/F=1 NR=5  ",
+      "00:00:00:00   0   bytes LAPD     D  TE ",
+      ends,
+  };
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

@@ -24,12 +24,6 @@ std::vector<std::string> element_lines(const std::string& elements,
   return lines;
 }
 
-std::string bits(std::uint8_t octet) {
-  std::string text;
-  for (int bit = 7; bit >= 0; --bit) text += (octet >> bit & 1) != 0 ? '1' : '0';
-  return text;
-}
-
 std::string unknown_line(const char* bits, const char* id, const char* length) {
   return cols(
       59,
@@ -101,23 +95,44 @@ TEST(UnknownElements, ContentRowsOfFiveOctets) {
 // Every element of the table goes to its decoder, which leaves the cursor on
 // the element's last octet: the element after it is found.
 TEST(VariableLengthElements, EveryTableEntryIsNamedAndPassedOver) {
-  for (std::uint8_t pos = 0; pos < kovpc::kIeCount; ++pos) {
-    char id[3];
-    std::snprintf(id, sizeof id, "%02X", kovpc::IeIdx[pos]);
-    const auto lines = element_lines(std::string(id) + " 01 80 83");
-    ASSERT_GE(lines.size(), 3u) << id;
-    EXPECT_EQ(lines[0], cols(67, {{4, "1"},
-                                  {9, bits(kovpc::IeIdx[pos])},
-                                  {18, "INFORMATION ELEMENT :"},
-                                  {40, kovpc::IE_TYPE0[pos]}}))
-        << id;
-    EXPECT_EQ(lines[1],
-              cols(48, {{4, "2"}, {9, "00000001"}, {18, "IE length           :"}, {40, "1  byte"}}))
-        << id;
-    EXPECT_EQ(
-        lines.back(),
-        cols(48, {{4, "s"}, {9, "10000011"}, {18, "INFORMATION ELEMENT :"}, {40, "Reserved"}}))
-        << id;
+  struct Named {
+    const char* id;
+    const char* bits;
+    const char* name;
+  };
+  const std::vector<Named> table = {
+      {"00", "00000000", "Segmented Message          "},
+      {"04", "00000100", "Bearer Capability          "},
+      {"08", "00001000", "Cause                      "},
+      {"10", "00010000", "Call Identity              "},
+      {"14", "00010100", "Call State                 "},
+      {"18", "00011000", "Channel Idetification      "},
+      {"1C", "00011100", "Facility                   "},
+      {"1E", "00011110", "Progress Indicator         "},
+      {"20", "00100000", "Network Specific Facilities"},
+      {"27", "00100111", "Notification Indicator     "},
+      {"28", "00101000", "Display                    "},
+      {"29", "00101001", "Date/Time                  "},
+      {"2C", "00101100", "KeyPad Facility            "},
+      {"34", "00110100", "Signal                     "},
+      {"6C", "01101100", "Calling Party Number       "},
+      {"6D", "01101101", "Calling Party Subaddress   "},
+      {"70", "01110000", "Called Party Number        "},
+      {"71", "01110001", "Called Party Subaddress    "},
+      {"78", "01111000", "Transit Network Selection  "},
+      {"79", "01111001", "Restart Indicator          "},
+      {"7C", "01111100", "Low Layer Capability       "},
+      {"7D", "01111101", "High Layer Capability      "},
+      {"7E", "01111110", "User-User                  "},
+  };
+  ASSERT_EQ(table.size(), kovpc::kIeCount);
+  for (const auto& e : table) {
+    const auto lines = element_lines(std::string(e.id) + " 01 80 83");
+    ASSERT_GE(lines.size(), 3u) << e.id;
+    EXPECT_EQ(lines[0], std::string("    1    ") + e.bits + " INFORMATION ELEMENT : " + e.name)
+        << e.id;
+    EXPECT_EQ(lines[1], "    2    00000001 IE length           : 1  byte ") << e.id;
+    EXPECT_EQ(lines.back(), "    s    10000011 INFORMATION ELEMENT : Reserved") << e.id;
   }
 }
 
@@ -130,28 +145,26 @@ TEST(VariableLengthElements, NamesAsStored) {
 }
 
 // An element longer than what is left of its message shows the octets that
-// are there and ends the walk; the next record is not read into it.
-TEST(VariableLengthElements, ElementCutByTheEndOfTheMessage) {
+// are there, says that the record ended early and ends the walk; the next
+// record is not read into it.
+TEST(VariableLengthElements, ElementCutByTheEndOfTheRecord) {
   const char* next = "record d 0 0 00 81 01 0B\n";
+  const std::string ends = "                  [ record ends early ]";
+  const std::string unknown74 = "         01110100 IE not implemented  : IE=0x74  Length=";
   struct Case {
     const char* elements;
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      {"74 09 01 02", {unknown_line("01110100", "0x74", "9"), content_line("0x01 0x02", 76)}},
-      {"74 02 01", {unknown_line("01110100", "0x74", "2"), content_line("0x01", 76)}},
-      {"74 01", {unknown_line("01110100", "0x74", "1")}},
-      {"74", {cols(56, {{9, "01110100"}, {18, "IE not implemented  : IE=0x74  Length="}})}},
-      {"04 05 88",
-       {cols(67,
-             {{4, "1"}, {9, "00000100"}, {18, "INFORMATION ELEMENT :"}, {40, "Bearer Capability"}}),
-        cols(48, {{4, "2"}, {9, "00000101"}, {18, "IE length           :"}, {40, "5  bytes"}}),
-        content_line("0x88", 76)}},
-      {"A1 70",
-       {cols(67, {{4, "1"},
-                  {9, "01110000"},
-                  {18, "INFORMATION ELEMENT :"},
-                  {40, "Called Party Number"}})}},
+      {"74 09 01 02",
+       {unknown74 + "9  ",
+        "         ******** Unknown IE content  : 0x01 0x02                           ", ends}},
+      {"74 02 01",
+       {unknown74 + "2  ",
+        "         ******** Unknown IE content  : 0x01                                ", ends}},
+      {"74 01", {unknown74 + "1  ", ends}},
+      {"74", {ends}},
+      {"A1 70", {"    1    01110000 INFORMATION ELEMENT : Called Party Number        ", ends}},
   };
   for (const auto& c : cases) {
     auto lines = element_lines(c.elements, next);

@@ -71,24 +71,25 @@ TEST(Layer3Header, MessageTypeNames) {
   }
 }
 
-// Messages too short for their header show what they hold and no element;
-// the next record's octets are never taken for them.
-TEST(Layer3Header, ShortMessagesStopAtTheirLastOctet) {
+// A message too short for its header ends early and shows no element; the
+// next record's octets are never taken for it.
+TEST(Layer3Header, ShortMessagesEndEarly) {
   struct Case {
     const char* message;
     std::string line;
   };
+  const std::string ends = "                  [ record ends early ]";
   const std::vector<Case> cases = {
-      {"", cols(53, {{11, "Orig->  CallRef=    PD=    ?"}})},
-      {"08", cols(53, {{11, "Orig->  CallRef=    PD=Q.931"}})},
-      {"08 01", cols(53, {{11, "Orig->  CallRef=    PD=Q.931"}})},
-      {"08 01 85", cols(53, {{11, "Dest->  CallRef=5   PD=Q.931"}})},
-      {"08 00 05", cols(53, {{11, "Dummy               PD=Q.931"}, {42, "SETUP      "}})},
+      {"", ends},
+      {"08", ends},
+      {"08 01", ends},
+      {"08 01 85", ends},
+      {"08 00 05", "           Dummy               PD=Q.931   SETUP      "},
   };
   for (const auto& c : cases) {
     const auto lines = layer3_lines(c.message, "record d 0 0 01 02 05 04 08 01 02 03\n");
     ASSERT_EQ(lines.size(), 3u) << c.message;
-    EXPECT_EQ(lines[0], count_line("0")) << c.message;
+    EXPECT_EQ(lines[0], "              0  bytes Layer 3 Message") << c.message;
     EXPECT_EQ(lines[1], c.line) << c.message;
     EXPECT_EQ(lines[2].substr(24, 4), "LAPD") << c.message;
   }
