@@ -78,6 +78,10 @@ std::uint8_t next_octet() {
   return cur_byte();
 }
 
+void ran_out() {
+  throw EndsEarly{bound.end};
+}
+
 std::uint16_t octets_left() {
   if (!bound.active || !inside(raw.ring_current)) return 0;
   return static_cast<std::uint16_t>(bound.count - distance(raw.ring_current) - 1);

@@ -61,6 +61,8 @@ std::uint8_t octet_here();
 // Steps onto the next octet and returns it; throws EndsEarly, with the
 // cursor unmoved, when the bound ends first.
 std::uint8_t next_octet();
+// A decoder that showed a run cut short by the bound: ends it early there.
+[[noreturn]] void ran_out();
 // How many octets after the cursor the bound still has (0 without a bound:
 // then only the ring tail limits a step).
 std::uint16_t octets_left();

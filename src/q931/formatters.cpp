@@ -104,7 +104,7 @@ void format_ie_content(std::uint16_t count) {
     }
   }
   if (in_row != 0) finish_line(kPartRowEnd);
-  if (there < count) next_octet();  // runs into the bound
+  if (there < count) ran_out();
 }
 
 namespace {
