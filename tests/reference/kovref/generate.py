@@ -155,6 +155,7 @@ def v120_frame(rng, wellformed):
     payload += rand_bytes(rng, max(0, 3 - len(payload)))
     kind = payload[2] & 0x03
     control_len = 3 if kind == 3 else 4
+    payload += rand_bytes(rng, max(0, control_len - len(payload)))
     if kind in (0, 2) or len(payload) > control_len:
         payload += rand_bytes(rng, max(0, control_len + 1 - len(payload)))
         if not payload[control_len] & 0x80:
