@@ -12,6 +12,7 @@
 
 #include "capture/flags.h"
 #include "capture/names.h"
+#include "capture/record_bound.h"
 #include "load/file_access.h"
 #include "load/load.h"
 #include "screen/status_hook.h"
@@ -92,7 +93,7 @@ std::optional<std::uint8_t> parse_filter(std::string_view list, std::span<const 
 
 int usage() {
   std::cerr << "usage: kovdump CAPTURE [--prtcl all|none|dtedce,x75,v120,q931]"
-               " [--ch all|none|b1,b2,d]\n";
+               " [--ch all|none|b1,b2,d] [--early-ends]\n";
   return 2;
 }
 
@@ -102,8 +103,13 @@ int main(int argc, char** argv) {
   std::optional<std::string> capture;
   std::uint8_t prtcl = 0x01;
   std::uint8_t ch = 0x01;
+  bool report_early_ends = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
+    if (arg == "--early-ends") {
+      report_early_ends = true;
+      continue;
+    }
     std::string_view value;
     const bool is_prtcl = arg == "--prtcl" || arg.starts_with("--prtcl=");
     const bool is_ch = arg == "--ch" || arg.starts_with("--ch=");
@@ -144,5 +150,6 @@ int main(int argc, char** argv) {
   std::strcpy(kovpc::sfilename_buf, "stdout");
   kovpc::save_kov();
   kovpc::init_text();
+  if (report_early_ends) std::cerr << "early ends: " << kovpc::early_end_count() << '\n';
   return files.written() ? 0 : 1;
 }

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""One case of the golden corpus: builds the capture of a description with
+kovmake, runs kovdump on it and compares its output byte for byte with the
+expected text; shows a diff when they differ.
+
+    run_case.py KOVMAKE KOVDUMP DESCRIPTION EXPECTED [--update]
+
+Lines of the description that start with "#!" set how the case is run:
+    #! kovdump --prtcl q931 --ch d    options for kovdump
+    #! early-ends 3                   early ends the case has (default 0)
+With --update the expected text is written instead of compared.
+"""
+
+import difflib
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+
+def directives(description):
+    options, early_ends = [], 0
+    with open(description, encoding="latin-1") as f:
+        for line in f:
+            if not line.startswith("#!"):
+                continue
+            words = line[2:].split()
+            if words[:1] == ["kovdump"]:
+                options += words[1:]
+            elif words[:1] == ["early-ends"] and len(words) == 2:
+                early_ends = int(words[1])
+            else:
+                sys.exit(f"{description}: unknown directive: {line.strip()}")
+    return options, early_ends
+
+
+def readable(text):
+    """Lines for the diff: CR LF ends a line; any other CR or control byte
+    is shown as an escape so it cannot hide."""
+    lines = text.decode("latin-1").split("\r\n")
+    def show(line):
+        return re.sub(r"[\x00-\x1f\x7f]", lambda m: f"\\x{ord(m.group()):02X}", line)
+    return [show(line) + "\n" for line in lines]
+
+
+def main():
+    args = sys.argv[1:]
+    update = "--update" in args
+    args = [a for a in args if a != "--update"]
+    if len(args) != 4:
+        sys.exit(__doc__)
+    kovmake, kovdump, description, expected_path = args
+    options, expected_early = directives(description)
+
+    with tempfile.TemporaryDirectory() as tmp:
+        capture = os.path.join(tmp, "case.kov")
+        made = subprocess.run([kovmake, description, capture], capture_output=True)
+        if made.returncode != 0:
+            sys.exit(f"kovmake failed: {made.stderr.decode(errors='replace')}")
+        run = subprocess.run([kovdump, *options, "--early-ends", capture], capture_output=True)
+    stderr = run.stderr.decode(errors="replace")
+    if run.returncode != 0:
+        sys.exit(f"kovdump exit status {run.returncode}: {stderr}")
+
+    if update:
+        with open(expected_path, "wb") as f:
+            f.write(run.stdout)
+        return 0
+
+    failed = False
+    with open(expected_path, "rb") as f:
+        expected = f.read()
+    if run.stdout != expected:
+        failed = True
+        sys.stdout.writelines(difflib.unified_diff(
+            readable(expected), readable(run.stdout),
+            os.path.basename(expected_path), "kovdump " + " ".join(options)))
+    found = re.search(r"early ends: (\d+)", stderr)
+    early = int(found.group(1)) if found else -1
+    if early != expected_early:
+        failed = True
+        print(f"early ends: {early}, expected {expected_early}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
