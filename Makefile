@@ -5,8 +5,9 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SAMPLE ?= $(BUILD)/samples/call.kov
+TEST_OPTIONS = -DKOV_TESTS=ON -DKOV_WERROR=ON
 
-.PHONY: all configure build run test test-plain test-sanitize clean
+.PHONY: all configure build run test test-plain test-sanitize update-golden clean
 
 all: build
 
@@ -16,21 +17,29 @@ configure:
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Only the viewer and the samples, so the first run does not wait for the
-# tests. File / Exit and Ctrl-C end the viewer with status 1: a normal way out.
+# Only the viewer and the samples, without the tests and their libraries.
+# File / Exit and Ctrl-C end the viewer with status 1: a normal way out.
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kovpc samples
 	$(BUILD)/src/shell/kovpc $(SAMPLE) || [ $$? -eq 1 ]
 
 test: test-plain test-sanitize
 
-test-plain: build
+test-plain:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_OPTIONS)
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize:
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKOV_SANITIZE=ON -DKOV_BENCHMARKS=OFF
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug $(TEST_OPTIONS) -DKOV_SANITIZE=ON -DKOV_BENCHMARKS=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE e2e
+
+# Rewrites the expected texts of the golden corpus from today's kovdump.
+# Read `git diff tests/corpus` line by line before committing it.
+update-golden:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_OPTIONS)
+	cmake --build $(BUILD) -j $(JOBS) --target update-golden
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
