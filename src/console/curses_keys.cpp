@@ -1,6 +1,9 @@
 #include "console/curses_keys.h"
 
+// Before curses.h, whose KEY_ macros would rename them.
 #include <curses.h>
+
+#include "console/pc_keys.h"
 
 namespace con::term {
 namespace {
@@ -24,39 +27,39 @@ constexpr int meta(int ch) {
 
 // Every key the program reacts to, other than the printable characters.
 constexpr KeyMapping kKeyTable[] = {
-    {KeySource::function_key, KEY_F(1), scan(0x3B)},
-    {KeySource::function_key, KEY_UP, scan(0x48)},
-    {KeySource::function_key, KEY_DOWN, scan(0x50)},
-    {KeySource::function_key, KEY_LEFT, scan(0x4B)},
-    {KeySource::function_key, KEY_RIGHT, scan(0x4D)},
-    {KeySource::function_key, KEY_PPAGE, scan(0x49)},
-    {KeySource::function_key, KEY_NPAGE, scan(0x51)},
-    {KeySource::function_key, KEY_ENTER, character(13)},
-    {KeySource::function_key, KEY_BACKSPACE, character(8)},
-    {KeySource::character, '\r', character(13)},
-    {KeySource::character, '\n', character(13)},
-    {KeySource::character, 127, character(8)},
-    {KeySource::character, 8, character(8)},
-    {KeySource::character, kEsc, character(27)},
+    {KeySource::function_key, KEY_F(1), scan(kovpc::SCAN_F1)},
+    {KeySource::function_key, KEY_UP, scan(kovpc::SCAN_UP)},
+    {KeySource::function_key, KEY_DOWN, scan(kovpc::SCAN_DOWN)},
+    {KeySource::function_key, KEY_LEFT, scan(kovpc::SCAN_LEFT)},
+    {KeySource::function_key, KEY_RIGHT, scan(kovpc::SCAN_RIGHT)},
+    {KeySource::function_key, KEY_PPAGE, scan(kovpc::SCAN_PGUP)},
+    {KeySource::function_key, KEY_NPAGE, scan(kovpc::SCAN_PGDN)},
+    {KeySource::function_key, KEY_ENTER, character(kovpc::KEY_CR)},
+    {KeySource::function_key, KEY_BACKSPACE, character(kovpc::KEY_BS)},
+    {KeySource::character, '\r', character(kovpc::KEY_CR)},
+    {KeySource::character, '\n', character(kovpc::KEY_CR)},
+    {KeySource::character, 127, character(kovpc::KEY_BS)},
+    {KeySource::character, 8, character(kovpc::KEY_BS)},
+    {KeySource::character, kEsc, character(kovpc::KEY_ESC)},
     {KeySource::character, 3, {KeyKind::ctrl_break, 0}},
     // Alt-F, Alt-P, Alt-C, Alt-M: ESC + letter in either case, or the letter
     // with the eighth bit set by terminals that send meta that way.
-    {KeySource::after_escape, 'f', scan(0x21)},
-    {KeySource::after_escape, 'F', scan(0x21)},
-    {KeySource::after_escape, 'p', scan(0x19)},
-    {KeySource::after_escape, 'P', scan(0x19)},
-    {KeySource::after_escape, 'c', scan(0x2E)},
-    {KeySource::after_escape, 'C', scan(0x2E)},
-    {KeySource::after_escape, 'm', scan(0x32)},
-    {KeySource::after_escape, 'M', scan(0x32)},
-    {KeySource::character, meta('f'), scan(0x21)},
-    {KeySource::character, meta('F'), scan(0x21)},
-    {KeySource::character, meta('p'), scan(0x19)},
-    {KeySource::character, meta('P'), scan(0x19)},
-    {KeySource::character, meta('c'), scan(0x2E)},
-    {KeySource::character, meta('C'), scan(0x2E)},
-    {KeySource::character, meta('m'), scan(0x32)},
-    {KeySource::character, meta('M'), scan(0x32)},
+    {KeySource::after_escape, 'f', scan(kovpc::SCAN_ALT_F)},
+    {KeySource::after_escape, 'F', scan(kovpc::SCAN_ALT_F)},
+    {KeySource::after_escape, 'p', scan(kovpc::SCAN_ALT_P)},
+    {KeySource::after_escape, 'P', scan(kovpc::SCAN_ALT_P)},
+    {KeySource::after_escape, 'c', scan(kovpc::SCAN_ALT_C)},
+    {KeySource::after_escape, 'C', scan(kovpc::SCAN_ALT_C)},
+    {KeySource::after_escape, 'm', scan(kovpc::SCAN_ALT_M)},
+    {KeySource::after_escape, 'M', scan(kovpc::SCAN_ALT_M)},
+    {KeySource::character, meta('f'), scan(kovpc::SCAN_ALT_F)},
+    {KeySource::character, meta('F'), scan(kovpc::SCAN_ALT_F)},
+    {KeySource::character, meta('p'), scan(kovpc::SCAN_ALT_P)},
+    {KeySource::character, meta('P'), scan(kovpc::SCAN_ALT_P)},
+    {KeySource::character, meta('c'), scan(kovpc::SCAN_ALT_C)},
+    {KeySource::character, meta('C'), scan(kovpc::SCAN_ALT_C)},
+    {KeySource::character, meta('m'), scan(kovpc::SCAN_ALT_M)},
+    {KeySource::character, meta('M'), scan(kovpc::SCAN_ALT_M)},
 };
 
 // Sequences some terminals send whatever their terminfo entry says.

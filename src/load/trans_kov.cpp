@@ -9,7 +9,7 @@
 #include "console/console.h"
 #include "load/file_access.h"
 #include "load/load.h"
-#include "load/name_field.h"
+#include "load/name_dialog.h"
 #include "screen/layouts.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"

@@ -7,6 +7,7 @@
 #include "capture/names.h"
 #include "console/console.h"
 #include "screen/menus.h"
+#include "screen/name_field.h"
 #include "screen/windows.h"
 
 namespace kovpc {
@@ -134,9 +135,6 @@ void draw_pull_down(std::uint8_t menu) {
 constexpr int kDialogWidth = 40;
 constexpr int kDialogTextRows = 7;
 constexpr int kDialogTextCol = 4;
-constexpr int kFieldCol = 4, kFieldRow = 4;
-constexpr int kInputFieldWidth = 35;
-constexpr int kNameFieldWidth = 30;
 
 enum DialogKind : std::uint8_t { DIALOG_OPEN, DIALOG_CLOSE, DIALOG_SAVE };
 
@@ -173,18 +171,14 @@ void draw_input_dialog(DialogKind kind) {
   }
   con::textcolor(con::BLACK);
   con::textbackground(con::MAGENTA);
-  con::gotoxy(kFieldCol, kFieldRow);
-  repeat(' ', kInputFieldWidth);
-  con::gotoxy(kFieldCol, kFieldRow);
+  blank_name_field(kInputFieldWidth);
   con::_setcursortype(con::_NORMALCURSOR);
 }
 
 void draw_close_dialog() {
   draw_dialog_box(DIALOG_CLOSE);
   con::textbackground(con::MAGENTA);
-  con::gotoxy(kFieldCol, kFieldRow);
-  repeat(' ', kNameFieldWidth);
-  con::gotoxy(kFieldCol, kFieldRow);
+  blank_name_field(kNameFieldShown);
   if (filename_buf[0] == '\0') {
     con::cprintf("No file is openning.");
     return;
@@ -194,7 +188,7 @@ void draw_close_dialog() {
   // loaded again may be long, and it must not run over the box.
   int len = 0;
   while (len < kNameBufSize - 1 && filename_buf[len] != '\0') ++len;
-  const int from = len >= kNameFieldWidth ? len - kNameFieldWidth : 0;
+  const int from = len >= kNameFieldShown ? len - kNameFieldShown : 0;
   for (int i = from; i < len; ++i) con::putch(static_cast<unsigned char>(filename_buf[i]));
 }
 

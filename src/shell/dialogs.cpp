@@ -61,10 +61,10 @@ void win_file_open(std::uint8_t val) {
     case KEY_EXTENDED:
       read_scan_code();  // function and cursor keys do nothing here
       break;
-    case KEY_BACKSPACE:
+    case KEY_BS:
       field_backspace(open_name_field());
       break;
-    case KEY_ENTER:
+    case KEY_CR:
       trans_kov();
       msg_flag.file_mode = 1;  // a newly loaded file is shown as text
       leave_open_dialog();
@@ -83,10 +83,10 @@ void win_file_save(std::uint8_t val) {
     case KEY_EXTENDED:
       read_scan_code();
       break;
-    case KEY_BACKSPACE:
+    case KEY_BS:
       field_backspace(save_name_field());
       break;
-    case KEY_ENTER:
+    case KEY_CR:
       save_kov();
       sbuf_idx = 0;
       win_file_save(KEY_ESC);
@@ -107,7 +107,7 @@ void win_file_close(std::uint8_t val) {
     case KEY_EXTENDED:
       read_scan_code();
       break;
-    case KEY_ENTER:
+    case KEY_CR:
       // The ring and its index stay; the next load or filter change replaces them.
       msg_flag.file_open = 0;
       msg_flag.file_mode = 0;
@@ -136,7 +136,7 @@ void load_named_file(const char* name) {
   for (const char* p = name; *p != '\0'; ++p) {
     field_type(open_name_field(), static_cast<std::uint8_t>(*p));
   }
-  win_file_open(KEY_ENTER);
+  win_file_open(KEY_CR);
 }
 
 }  // namespace kovpc

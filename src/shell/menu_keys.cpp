@@ -100,7 +100,7 @@ void leave_menus() {
 void win_opt_key(std::uint8_t val) {
   if (is_extended_prefix(val)) {
     on_scan_code(read_scan_code());
-  } else if (val == KEY_ENTER) {
+  } else if (val == KEY_CR) {
     handle_selection();
   } else if (val == KEY_ESC) {
     leave_menus();

@@ -2,12 +2,13 @@
 
 #include "capture/names.h"
 #include "console/console.h"
+#include "screen/name_field.h"
 
 namespace kovpc {
 namespace {
 
-constexpr int kFieldCol = 4, kFieldRow = 4;
-constexpr int kVisible = 30;
+constexpr int kFieldCol = kNameFieldCol, kFieldRow = kNameFieldRow;
+constexpr int kVisible = kNameFieldShown;
 
 // Writes the name from `from` to its end at the start of the field.
 void show_from(const NameField& field, int from) {

@@ -1,5 +1,5 @@
-// The name field of the Open and Save dialogs: column 4 of row 4 of the
-// dialog window, 30 characters visible; a longer name shows its end.
+// Typing a name into the Open and Save dialogs (screen/name_field.h has the
+// field's place).
 #pragma once
 
 #include <cstdint>

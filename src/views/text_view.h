@@ -3,17 +3,9 @@
 
 #include <cstdint>
 
-namespace kovpc {
+#include "console/pc_keys.h"
 
-// Scan codes and keys the views take.
-inline constexpr std::uint8_t KEY_ESC = 27;
-inline constexpr std::uint8_t SCAN_F1 = 0x3B;
-inline constexpr std::uint8_t SCAN_UP = 0x48;
-inline constexpr std::uint8_t SCAN_PGUP = 0x49;
-inline constexpr std::uint8_t SCAN_LEFT = 0x4B;
-inline constexpr std::uint8_t SCAN_RIGHT = 0x4D;
-inline constexpr std::uint8_t SCAN_DOWN = 0x50;
-inline constexpr std::uint8_t SCAN_PGDN = 0x51;
+namespace kovpc {
 
 void mode_text_key(std::uint8_t val);
 void save_text_window();

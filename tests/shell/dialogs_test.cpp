@@ -51,9 +51,9 @@ TEST_F(DialogTest, OpenFieldScrollsFromThe30thCharacterAndBack) {
   EXPECT_EQ(field(), name.substr(1, 30) + std::string(5, ' '));
   EXPECT_EQ(con::cursor_col(), kVisibleRight + 1);
 
-  press(kovpc::KEY_BACKSPACE);  // back to 30: scrolls back
+  press(kovpc::KEY_BS);  // back to 30: scrolls back
   EXPECT_EQ(field(), name.substr(0, 30) + std::string(5, ' '));
-  press(kovpc::KEY_BACKSPACE);  // 29: erased on screen
+  press(kovpc::KEY_BS);  // 29: erased on screen
   EXPECT_EQ(field(), name.substr(0, 29) + std::string(6, ' '));
   EXPECT_EQ(con::cursor_col(), kFieldLeft + 29);
   EXPECT_EQ(attrs(kFieldRow, kFieldLeft, kFieldRight), attr_runs({{35, 0x50}}));
@@ -65,7 +65,7 @@ TEST_F(DialogTest, BackspaceOnAnEmptyFieldDoesNothing) {
   std::strcpy(kovpc::filename_buf, "last.kov");
   open_dialog(0);
   const auto drawn = snapshot();
-  press(kovpc::KEY_BACKSPACE);
+  press(kovpc::KEY_BS);
   EXPECT_EQ(snapshot(), drawn);
   EXPECT_EQ(kovpc::buf_idx, 0);
   EXPECT_STREQ(kovpc::filename_buf, "last.kov");
@@ -102,7 +102,7 @@ TEST_F(DialogTest, NameStopsAt79Characters) {
   EXPECT_EQ(std::string(kovpc::filename_buf), name.substr(0, 79));
   EXPECT_EQ(field(), name.substr(49, 30) + std::string(5, ' '));
   EXPECT_STREQ(kovpc::sfilename_buf, "kept.txt");
-  press(kovpc::KEY_BACKSPACE);
+  press(kovpc::KEY_BS);
   EXPECT_EQ(field(), name.substr(48, 30) + std::string(5, ' '));
 }
 
@@ -130,7 +130,7 @@ TEST_F(DialogTest, EnterWithoutTypingLoadsTheLastNameAgain) {
 
   open_dialog(0);
   EXPECT_EQ(field(), std::string(35, ' '));  // drawn empty all the same
-  press(kovpc::KEY_ENTER);
+  press(kovpc::KEY_CR);
   EXPECT_EQ(kovpc::raw.item_am, 1);
   EXPECT_STREQ(kovpc::filename_buf, "a.kov");
   EXPECT_EQ(kovpc::msg_flag.file_open, 1);
@@ -189,7 +189,7 @@ TEST_F(DialogTest, SaveWritesTheTextAndPutsTheScreenBack) {
   // After a completed save, Enter alone saves to the same name again.
   files_.files.erase("out.txt");
   open_dialog(2);
-  press(kovpc::KEY_ENTER);
+  press(kovpc::KEY_CR);
   EXPECT_EQ(files_.files.count("out.txt"), 1u);
 }
 
@@ -232,7 +232,7 @@ TEST_F(DialogTest, CloseYesAndNo) {
   // cursor keys are ignored.
   kovpc::msg_flag.filter = 1;
   open_dialog(1);
-  press(kovpc::KEY_ENTER);
+  press(kovpc::KEY_CR);
   EXPECT_EQ(kovpc::to_byte(kovpc::msg_flag) & 0x07, 0);
   EXPECT_EQ(kovpc::msg_flag.filter, 1);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);

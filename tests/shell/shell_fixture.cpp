@@ -9,7 +9,7 @@ void ShellTest::choose_entry(int entry) {
     press_scan(kovpc::SCAN_DOWN);
   }
   ASSERT_EQ(kovpc::OptSetting[kovpc::opt_current], entry);
-  press(kovpc::KEY_ENTER);
+  press(kovpc::KEY_CR);
 }
 
 std::string ShellTest::marks() {

@@ -49,7 +49,7 @@ class ShellTest : public ::testing::Test {
     press_scan(kovpc::SCAN_ALT_F);
     choose_entry(0);
     type(name);
-    press(kovpc::KEY_ENTER);
+    press(kovpc::KEY_CR);
   }
 
   // Moves the highlight of the open menu from the remembered entry to

@@ -1,15 +1,13 @@
-#include "load/name_field.h"
+#include "load/name_dialog.h"
 
 #include <cstring>
 
 #include "capture/names.h"
 #include "console/console.h"
+#include "screen/name_field.h"
 #include "screen/windows.h"
 
 namespace kovpc {
-namespace {
-constexpr int kNameFieldWidth = 30;
-}  // namespace
 
 void open_name_dialog() {
   // The Save dialog has the Open dialog's rectangle and colours.
@@ -21,9 +19,7 @@ void empty_name_field(char* name, std::uint8_t& typed) {
   open_name_dialog();
   typed = 0;
   std::memset(name, 0, kNameBufSize);
-  con::gotoxy(4, 4);
-  for (int i = 0; i < kNameFieldWidth; ++i) con::putch(' ');
-  con::gotoxy(4, 4);
+  blank_name_field(kNameFieldShown);
 }
 
 }  // namespace kovpc

@@ -1,5 +1,5 @@
-// The name field of the Open and Save dialogs, as the loader and the saver
-// leave it after their work.
+// The Open and Save dialogs as the loader and the saver leave them after
+// their work.
 #pragma once
 
 #include <cstdint>
