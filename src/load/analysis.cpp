@@ -26,7 +26,7 @@ void kov_analysis() {
   }
   raw.item_idx = 0;
   // A buffer released as full holds no text.
-  form.am = form.ptr != nullptr ? form.idx : 0;
+  form.am = form_buffer_full() ? 0 : form.idx;
   form.idx = 0;
   raw.ring_current = MBuf_Head;
 }

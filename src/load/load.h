@@ -23,6 +23,6 @@ void save_kov();
 // The bytes save_kov writes: the analysed text without record marks, every
 // line ending in CR LF. WALKED is the length of the text walked, marks
 // included.
-std::vector<std::uint8_t> saved_text(std::uint16_t& walked);
+std::vector<std::uint8_t> saved_text(std::uint32_t& walked);
 
 }  // namespace kovpc

@@ -20,7 +20,7 @@ constexpr std::uint8_t kLF = 0x0A;
 
 }  // namespace
 
-std::vector<std::uint8_t> saved_text(std::uint16_t& walked) {
+std::vector<std::uint8_t> saved_text(std::uint32_t& walked) {
   std::vector<std::uint8_t> out;
   out.reserve(form.am + form.am / 16);
   std::uint32_t i = 0;
@@ -42,13 +42,13 @@ std::vector<std::uint8_t> saved_text(std::uint16_t& walked) {
     out.push_back(byte);
     ++i;
   }
-  walked = static_cast<std::uint16_t>(text != nullptr ? i : 0);
+  walked = text != nullptr ? i : 0;
   return out;
 }
 
 void save_kov() {
   con::gotoxy(4, 7);
-  std::uint16_t walked = 0;
+  std::uint32_t walked = 0;
   const std::vector<std::uint8_t> text = saved_text(walked);
   const FileResult put = file_access().write(sfilename_buf, text);
   // Cleared first: the rest of a longer message (a load report) would stay

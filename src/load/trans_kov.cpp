@@ -143,14 +143,12 @@ void trans_kov() {
   status_printf(2, 2, "Please wait!");
   kov_analysis();
 
-  // A full text buffer was reported during the analysis: redrawing the
-  // status line now would wipe that message before anyone could read it.
-  if (form.ptr == nullptr) {
-    load_problem = "Form Buffer Full";
+  redraw_status();
+  if (form_buffer_full()) {
+    report_problem(2, "Form Buffer Full");
     win_open(win_active);
     return;
   }
-  redraw_status();
   if (damaged_at >= 0) {
     report_problem(2, "Damaged record chain: record at %d runs past the tail, %u indexed",
                    damaged_at, static_cast<unsigned>(raw.item_am));

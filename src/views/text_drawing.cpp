@@ -1,5 +1,7 @@
 #include "views/text_drawing.h"
 
+#include <algorithm>
+
 #include "capture/flags.h"
 #include "capture/ring.h"
 #include "console/console.h"
@@ -14,10 +16,9 @@ namespace {
 
 // Colours the text that follows a mark. A mark cut off by the end of the
 // text has no record number, so it selects nothing.
-void follow_mark(std::uint16_t esc) {
-  const bool whole = esc + kMarkSize <= text_length();
-  const bool selected = whole && (form.ptr[esc + 1] | form.ptr[esc + 2] << 8) == raw.item_idx;
-  if (selected) {
+void follow_mark(std::uint32_t esc) {
+  const auto number = number_of_mark(esc);
+  if (number && *number == raw.item_idx) {
     con::textcolor(con::LIGHTRED);
     disp_flag.mark = 1;
   } else {
@@ -28,16 +29,14 @@ void follow_mark(std::uint16_t esc) {
 
 }  // namespace
 
-void chk_mark(std::uint16_t at) {
-  const std::uint16_t end = text_length();
+void chk_mark(std::uint32_t at) {
+  const std::uint32_t end = text_length();
   if (end == 0) return;
   // The nearest mark at or before `at`; the first byte of the buffer counts.
-  for (int p = at < end ? at : end - 1; p >= 0; --p) {
-    if (is_mark_start(static_cast<std::uint16_t>(p))) {
-      follow_mark(static_cast<std::uint16_t>(p));
-      return;
-    }
-  }
+  const auto& marks = mark_offsets();
+  const std::uint32_t from = at < end ? at : end - 1;
+  const auto after = std::upper_bound(marks.begin(), marks.end(), from);
+  if (after != marks.begin()) follow_mark(*(after - 1));
 }
 
 void kov_disp_page() {
@@ -47,25 +46,25 @@ void kov_disp_page() {
   con::gotoxy(1, 1);
   // The line end of the last line is left out so that the window does not
   // scroll; a text that ends without one keeps all its characters.
-  std::uint16_t end = form.bottom < text_length() ? form.bottom : text_length();
-  if (end > form.mid && is_line_end(static_cast<std::uint16_t>(end - 1))) --end;
+  std::uint32_t end = form.bottom < text_length() ? form.bottom : text_length();
+  if (end > form.mid && is_line_end(static_cast<std::uint32_t>(end - 1))) --end;
   if (end > form.mid && form.ptr[end - 1] == kCr && !in_mark_number(end - 1)) --end;
-  for (std::uint16_t p = form.mid; p < end;) {
+  for (std::uint32_t p = form.mid; p < end;) {
     if (form.ptr[p] == kMarkByte) {
       follow_mark(p);
-      p = static_cast<std::uint16_t>(p + kMarkSize);
+      p = static_cast<std::uint32_t>(p + kMarkSize);
       continue;
     }
     con::putch(form.ptr[p++]);
   }
 }
 
-void kov_disp_line(std::uint16_t at) {
-  const std::uint16_t end = text_length();
-  for (std::uint16_t p = at; p < end && form.ptr[p] != kLf;) {
+void kov_disp_line(std::uint32_t at) {
+  const std::uint32_t end = text_length();
+  for (std::uint32_t p = at; p < end && form.ptr[p] != kLf;) {
     // The colour was set for this line by chk_mark before.
     if (form.ptr[p] == kMarkByte) {
-      p = static_cast<std::uint16_t>(p + kMarkSize);
+      p = static_cast<std::uint32_t>(p + kMarkSize);
       continue;
     }
     con::putch(form.ptr[p++]);

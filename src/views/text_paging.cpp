@@ -10,16 +10,16 @@ namespace {
 
 // Forward scans start at a line start, so a mark is met at its ESC and
 // skipped whole.
-std::uint16_t next_in_line(std::uint16_t at) {
-  return static_cast<std::uint16_t>(at + (form.ptr[at] == kMarkByte ? kMarkSize : 1));
+std::uint32_t next_in_line(std::uint32_t at) {
+  return static_cast<std::uint32_t>(at + (form.ptr[at] == kMarkByte ? kMarkSize : 1));
 }
 
 // Offset just past the next line end at or after `from`, or the end of the
 // text when none follows.
-std::uint16_t past_next_lf(std::uint16_t from) {
-  const std::uint16_t end = text_length();
+std::uint32_t past_next_lf(std::uint32_t from) {
+  const std::uint32_t end = text_length();
   while (from < end) {
-    if (form.ptr[from] == kLf) return static_cast<std::uint16_t>(from + 1);
+    if (form.ptr[from] == kLf) return static_cast<std::uint32_t>(from + 1);
     from = next_in_line(from);
   }
   return end;
@@ -28,50 +28,50 @@ std::uint16_t past_next_lf(std::uint16_t from) {
 // Start of the line above the line that starts at `from`, searching no
 // further back than `floor`. The line feed just before `from` ends that line
 // above, so the search starts two bytes back.
-std::uint16_t start_of_line_above(std::uint16_t from, std::uint16_t floor) {
+std::uint32_t start_of_line_above(std::uint32_t from, std::uint32_t floor) {
   if (from < floor + 2) return floor;
-  std::uint16_t p = static_cast<std::uint16_t>(from - 2);
+  std::uint32_t p = static_cast<std::uint32_t>(from - 2);
   while (p > floor && !is_line_end(p)) --p;
-  return is_line_end(p) ? static_cast<std::uint16_t>(p + 1) : p;
+  return is_line_end(p) ? static_cast<std::uint32_t>(p + 1) : p;
 }
 
 // Lines in from .. to: their line ends, and a last line without one.
-std::uint16_t lines_between(std::uint16_t from, std::uint16_t to) {
-  std::uint16_t lines = 0;
-  for (std::uint16_t p = from; p < to; p = next_in_line(p)) {
+std::uint32_t lines_between(std::uint32_t from, std::uint32_t to) {
+  std::uint32_t lines = 0;
+  for (std::uint32_t p = from; p < to; p = next_in_line(p)) {
     if (form.ptr[p] == kLf) ++lines;
   }
-  if (to > from && !is_line_end(static_cast<std::uint16_t>(to - 1))) ++lines;
+  if (to > from && !is_line_end(static_cast<std::uint32_t>(to - 1))) ++lines;
   return lines;
 }
 
 }  // namespace
 
-std::uint16_t text_length() {
+std::uint32_t text_length() {
   if (form.ptr == nullptr) return 0;
   return std::min(form.am, form.size);
 }
 
-std::uint16_t down_20(std::uint16_t from) {
-  const std::uint16_t end = text_length();
+std::uint32_t down_20(std::uint32_t from) {
+  const std::uint32_t end = text_length();
   if (from >= end) return 0;
-  std::uint16_t lines = 0;
-  for (std::uint16_t p = from; p < end; p = next_in_line(p)) {
+  std::uint32_t lines = 0;
+  for (std::uint32_t p = from; p < end; p = next_in_line(p)) {
     if (form.ptr[p] == kLf && ++lines == kPageLines)
-      return static_cast<std::uint16_t>(p + 1 - from);
+      return static_cast<std::uint32_t>(p + 1 - from);
   }
-  return static_cast<std::uint16_t>(end - from);
+  return static_cast<std::uint32_t>(end - from);
 }
 
-std::uint16_t up_20(std::uint16_t from) {
+std::uint32_t up_20(std::uint32_t from) {
   from = std::min(from, text_length());
-  std::uint16_t lines = 0;
+  std::uint32_t lines = 0;
   // The byte at the start of the buffer is not examined: a line always
   // starts there.
-  for (int p = from - 2; p >= 1; --p) {
-    if (!is_line_end(static_cast<std::uint16_t>(p))) continue;
+  for (std::int64_t p = static_cast<std::int64_t>(from) - 2; p >= 1; --p) {
+    if (!is_line_end(static_cast<std::uint32_t>(p))) continue;
     if (form.line_no > 0) --form.line_no;
-    if (++lines == kPageLines) return static_cast<std::uint16_t>(from - (p + 1));
+    if (++lines == kPageLines) return static_cast<std::uint32_t>(from - (p + 1));
   }
   return from;
 }
@@ -102,8 +102,8 @@ void kov_move_next_pg() {
   if (form.bottom >= text_length()) return;
   form.top = form.mid;
   form.mid = form.bottom;
-  form.bottom = static_cast<std::uint16_t>(form.bottom + down_20(form.mid));
-  form.line_no = static_cast<std::uint16_t>(form.line_no + kPageLines);
+  form.bottom = static_cast<std::uint32_t>(form.bottom + down_20(form.mid));
+  form.line_no = static_cast<std::uint32_t>(form.line_no + kPageLines);
 }
 
 void kov_move_prev_pg() {
@@ -118,12 +118,12 @@ void kov_move_prev_pg() {
   // would leave line_no too high, and top would then start following mid
   // too early (up to catching it, which locks Up and PgUp). line_no stays the
   // number of lines above mid: it drops by the lines mid moves up.
-  const std::uint16_t moved = lines_between(form.top, form.mid);
-  const std::uint16_t above = form.line_no;
+  const std::uint32_t moved = lines_between(form.top, form.mid);
+  const std::uint32_t above = form.line_no;
   form.bottom = form.mid;
   form.mid = form.top;
-  form.top = static_cast<std::uint16_t>(form.top - up_20(form.top));
-  form.line_no = above > moved ? static_cast<std::uint16_t>(above - moved) : 0;
+  form.top = static_cast<std::uint32_t>(form.top - up_20(form.top));
+  form.line_no = above > moved ? static_cast<std::uint32_t>(above - moved) : 0;
 }
 
 void keep_page_in_text() {

@@ -10,13 +10,13 @@ namespace kovpc {
 inline constexpr std::uint16_t kPageLines = 20;
 
 // Bytes of text that may be read: form.am, or 0 without a buffer.
-std::uint16_t text_length();
+std::uint32_t text_length();
 
 // Length of the next 20 lines from offset `from`.
-std::uint16_t down_20(std::uint16_t from);
+std::uint32_t down_20(std::uint32_t from);
 // Distance from the start of the line 20 lines above `from` to `from`;
 // lowers form.line_no by one for every line feed it passes.
-std::uint16_t up_20(std::uint16_t from);
+std::uint32_t up_20(std::uint32_t from);
 
 void kov_disp_init();
 void kov_move_prev_ln();

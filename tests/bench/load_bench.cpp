@@ -10,6 +10,7 @@
 #include "describe/capture_description.h"
 #include "load/load.h"
 #include "support/analyse.h"
+#include "support/large_captures.h"
 #include "support/memory_files.h"
 #include "support/reset.h"
 #include "text/form.h"
@@ -42,11 +43,11 @@ std::string full_ring() {
   return description;
 }
 
-void BM_LoadAndAnalyseFullRing(benchmark::State& state) {
+void load_and_analyse(benchmark::State& state, const std::string& description) {
   kovtest::reset_everything();
   kovtest::filter_all();
   kovtest::MemoryFiles files;
-  files.files["full.kov"] = kovpc::describe::build_capture(full_ring()).file;
+  files.files["full.kov"] = kovpc::describe::build_capture(description).file;
   kovtest::UseFiles use(files);
   for (auto _ : state) {
     kovpc::init_text();
@@ -56,8 +57,19 @@ void BM_LoadAndAnalyseFullRing(benchmark::State& state) {
   }
   state.counters["records"] = kovpc::raw.item_am;
   state.counters["text_bytes"] = kovpc::form.am;
+  state.counters["buffer_bytes"] = kovpc::form.size;
   kovpc::init_text();
 }
+
+void BM_LoadAndAnalyseFullRing(benchmark::State& state) {
+  load_and_analyse(state, full_ring());
+}
 BENCHMARK(BM_LoadAndAnalyseFullRing);
+
+// The largest texts: a ring full of TEI identity requests.
+void BM_LoadAndAnalyseTeiRequests(benchmark::State& state) {
+  load_and_analyse(state, kovtest::tei_requests_ring());
+}
+BENCHMARK(BM_LoadAndAnalyseTeiRequests);
 
 }  // namespace

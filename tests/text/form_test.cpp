@@ -8,7 +8,6 @@
 
 #include "screen/status_hook.h"
 #include "support/reset.h"
-#include "support/screen_dump.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ class Form : public ::testing::Test {
     set_status_listener(collect);
     ASSERT_TRUE(alloc_text());
   }
-  std::string text(std::uint16_t from, std::uint16_t count) const {
+  std::string text(std::uint32_t from, std::uint32_t count) const {
     return std::string(reinterpret_cast<const char*>(form.ptr) + from, count);
   }
 };
@@ -77,35 +76,63 @@ TEST_F(Form, NulCharactersStayInTheLine) {
   EXPECT_EQ(text(0, 5), std::string("A\0B\r\n", 5));
 }
 
-TEST_F(Form, LastByteOfTheBufferStaysFree) {
+// The buffer grows while the analysis needs more, and keeps what it holds.
+TEST_F(Form, GrowsAndKeepsTheText) {
+  std::string expected;
+  for (int line = 0; form.idx < 3 * kFormSize; ++line) {
+    const std::string text = "line " + std::to_string(line);
+    std::memcpy(lptr, text.data(), text.size());
+    ASSERT_EQ(finish_line(static_cast<std::uint8_t>(text.size())), 1) << line;
+    expected += text + "\r\n";
+  }
+  ASSERT_EQ(append_mark(7), 1);
+  EXPECT_GT(form.size, 3 * kFormSize);
+  EXPECT_EQ(text(0, static_cast<std::uint32_t>(expected.size())), expected);
+  EXPECT_EQ(mark_offsets().back(), expected.size());
+  EXPECT_FALSE(form_buffer_full());
+}
+
+// Where memory runs out (here: the most the buffer may grow to is lowered),
+// the last byte of the buffer stays free, and the text that cannot be kept
+// whole is not kept at all.
+TEST_F(Form, FullBufferIsReleased) {
+  form_capacity = kFormSize;
+  ASSERT_TRUE(alloc_text());
   form.idx = 61361;
   EXPECT_EQ(finish_line(76), 1);  // 61361 + 78 < 61440
   EXPECT_EQ(form.idx, 61439);
-  EXPECT_TRUE(reported.empty());
+  EXPECT_FALSE(form_buffer_full());
 
   ASSERT_TRUE(alloc_text());
   form.idx = 61361;
   EXPECT_EQ(finish_line(77), 0);  // 61361 + 79 is not below 61440
   EXPECT_EQ(form.ptr, nullptr);
-  EXPECT_EQ(kovtest::cells(24, 1, 17), " Form Buffer Full");
-  EXPECT_EQ(reported, std::vector<std::string>{"Form Buffer Full"});
+  EXPECT_TRUE(form_buffer_full());
 
-  // Once released, nothing more is appended and nothing more is said.
+  // Once released, nothing more is appended.
   EXPECT_EQ(finish_line(10), 0);
   EXPECT_EQ(append_byte('x'), 0);
   EXPECT_EQ(append_mark(1), 0);
-  EXPECT_EQ(reported.size(), 1u);
+  EXPECT_TRUE(mark_offsets().empty());
+  ASSERT_TRUE(alloc_text());
+  EXPECT_FALSE(form_buffer_full());
 }
 
 TEST_F(Form, DirectAppendsStayBelowTheSize) {
+  form_capacity = kFormSize;
+  ASSERT_TRUE(alloc_text());
   form.idx = kFormSize - 2;
   EXPECT_EQ(append_mark(0x0102), 0);  // a mark is all three bytes or nothing
-  EXPECT_EQ(form.idx, kFormSize - 2);
+  EXPECT_TRUE(form_buffer_full());
+
+  ASSERT_TRUE(alloc_text());
+  form.idx = kFormSize - 2;
   EXPECT_EQ(append_byte('a'), 1);
   EXPECT_EQ(append_byte('b'), 1);
-  EXPECT_EQ(append_byte('c'), 0);
   EXPECT_EQ(form.idx, kFormSize);
+  EXPECT_EQ(append_byte('c'), 0);
 
+  ASSERT_TRUE(alloc_text());
   form.idx = 10;
   EXPECT_EQ(append_mark(0x0102), 1);
   EXPECT_EQ(text(10, 3), "\x1b\x02\x01");

@@ -35,8 +35,9 @@ void set_text(const std::string& bytes) {
   kovpc::init_text();
   kovpc::form.ptr = new std::uint8_t[bytes.size() == 0 ? 1 : bytes.size()];
   std::memcpy(kovpc::form.ptr, bytes.data(), bytes.size());
-  kovpc::form.size = static_cast<std::uint16_t>(bytes.size());
-  kovpc::form.am = static_cast<std::uint16_t>(bytes.size());
+  kovpc::form.size = static_cast<std::uint32_t>(bytes.size());
+  kovpc::form.am = static_cast<std::uint32_t>(bytes.size());
+  kovpc::rebuild_mark_offsets();
 }
 
 void make_index(const std::vector<Record>& records) {

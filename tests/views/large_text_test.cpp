@@ -1,0 +1,90 @@
+// A capture whose analysed text is many times the buffer's first size: the
+// whole text is kept, and the view pages through all of it.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "capture/ring.h"
+#include "support/analyse.h"
+#include "support/large_captures.h"
+#include "support/reset.h"
+#include "support/screen_dump.h"
+#include "text/form.h"
+#include "view_fixture.h"
+#include "views/text_view.h"
+
+namespace {
+
+using kovpc::form;
+using kovpc::raw;
+using viewtest::check_page;
+
+constexpr int kRequests = kovtest::kTeiRequestsInRing;
+
+std::string time_of(int hundredths) {
+  char time[16];
+  std::snprintf(time, sizeof time, "00:00:%02d:%02d", hundredths / 100, hundredths % 100);
+  return time;
+}
+
+class LargeText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kovtest::reset_everything();
+    kovtest::filter_all();
+    int record = -1;
+    for (const std::string& line : kovtest::analysed_lines(kovtest::tei_requests_ring())) {
+      if (line.size() > 12 && line[2] == ':' && line[8] == ':') ++record;
+      shown_.lines.push_back(line);
+      shown_.record_of_line.push_back(record);
+    }
+  }
+  void TearDown() override { kovtest::reset_everything(); }
+
+  viewtest::NumberedText shown_;
+};
+
+TEST_F(LargeText, EveryRecordIsThereInOrder) {
+  ASSERT_EQ(raw.item_am, kRequests);
+  EXPECT_GT(form.am, 3 * kovpc::kFormSize);
+  ASSERT_EQ(shown_.lines.size(), 7u * kRequests);
+  for (int i = 0; i < kRequests; ++i) {
+    const std::string& headline = shown_.lines[7 * i];
+    ASSERT_EQ(headline.substr(0, 11), time_of(i)) << i;
+    EXPECT_EQ(shown_.lines[7 * i + 3].substr(40),
+              std::to_string(i) + std::string(6 - std::to_string(i).size(), ' '))
+        << i;
+  }
+}
+
+TEST_F(LargeText, ViewPagesToTheLastLineAndBackAndRightReachesTheLastRecord) {
+  kovpc::mode_text_key(kovpc::KEY_ESC);
+  const int total = static_cast<int>(shown_.lines.size());
+  int first = 0;
+  while (first + 20 < total) {
+    kovpc::mode_text_key(kovpc::SCAN_PGDN);
+    first += 20;
+  }
+  ASSERT_EQ(check_page(shown_, first, 0), "") << first << "\n" << kovtest::dump();
+  EXPECT_EQ(form.bottom, form.am);
+  kovpc::mode_text_key(kovpc::SCAN_DOWN);  // nothing below the last line
+  EXPECT_EQ(check_page(shown_, first, 0), "") << kovtest::dump();
+  for (int i = 0; i < 5; ++i) kovpc::mode_text_key(kovpc::SCAN_UP);
+  first -= 5;
+  ASSERT_EQ(check_page(shown_, first, 0), "") << kovtest::dump();
+  while (first > 0) {
+    kovpc::mode_text_key(kovpc::SCAN_PGUP);
+    first = first > 20 ? first - 20 : 0;
+  }
+  kovpc::mode_text_key(kovpc::SCAN_PGUP);
+  ASSERT_EQ(check_page(shown_, 0, 0), "") << kovtest::dump();
+
+  for (int i = 1; i < kRequests; ++i) kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+  EXPECT_EQ(raw.item_idx, kRequests - 1);
+  EXPECT_EQ(kovtest::cells(24, 2, 28), "msg_no/(total)= 585/(585)  ");
+  kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+  EXPECT_EQ(raw.item_idx, 0);
+}
+
+}  // namespace
