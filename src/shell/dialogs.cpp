@@ -6,12 +6,14 @@
 #include "capture/names.h"
 #include "capture/ring.h"
 #include "console/console.h"
-#include "load/load.h"
 #include "screen/layouts.h"
 #include "screen/windows.h"
 #include "shell/keys.h"
+#include "shell/load_file.h"
+#include "shell/main_keys.h"
 #include "shell/name_field.h"
 #include "shell/overlay.h"
+#include "shell/save_file.h"
 #include "text/form.h"
 #include "views/hex_view.h"
 #include "views/text_view.h"
@@ -24,37 +26,40 @@ void open_and_draw(std::uint8_t win_idx) {
   win_formater(win_idx);
 }
 
-// Closing the Open dialog, after Enter or Esc: the screen under it back, a
-// fresh status line (file open) or main area (none), and the view drawn anew.
-void draw_after_open() {
+// A dialog closed without a change: the screen under it back as it was.
+void close_dialog(std::uint8_t win_idx) {
   con::_setcursortype(con::_NOCURSOR);
-  win_restore(WIN_OPTFO);
-  open_and_draw(msg_flag.file_open ? WIN_STT : WIN_KOV);
+  win_restore(win_idx);
   win_active = WIN_KOV;
-  if (raw.item_am == 0) {
-    open_and_draw(WIN_KOV);
-    status_msg("no data available");
-    return;
-  }
-  if (!msg_flag.file_open) return;
-  mode_text_key(KEY_ESC);
-  if (!msg_flag.file_mode) {
-    // The text view is drawn and kept so that F1 can bring it back.
-    save_text_window();
-    mode_hex_key(KEY_ESC);
-  }
-  msg_flag.switching = 0;
+  win_open(WIN_KOV);
 }
 
 // Drawing the view rewrites the status line; a damaged capture or a full text
 // buffer is said once more, until the next key redraws the status block.
-void leave_open_dialog() {
-  draw_after_open();
+void say_load_problem() {
   const std::string problem = take_load_problem();
   if (!problem.empty()) status_msg(problem.c_str());
 }
 
 }  // namespace
+
+void show_loaded_capture() {
+  open_and_draw(WIN_STT);
+  win_active = WIN_KOV;
+  if (raw.item_am == 0) {
+    open_and_draw(WIN_KOV);
+    status_msg("no data available");
+  } else {
+    mode_text_key(KEY_ESC);
+    if (!msg_flag.file_mode) {
+      // The text view is drawn and kept so that F1 can bring it back.
+      save_text_window();
+      mode_hex_key(KEY_ESC);
+    }
+    msg_flag.switching = 0;
+  }
+  say_load_problem();
+}
 
 void win_file_open(std::uint8_t val) {
   switch (val) {
@@ -65,12 +70,18 @@ void win_file_open(std::uint8_t val) {
       field_backspace(open_name_field());
       break;
     case KEY_CR:
-      trans_kov();
-      msg_flag.file_mode = 1;  // a newly loaded file is shown as text
-      leave_open_dialog();
+      if (trans_kov()) {
+        msg_flag.file_mode = 1;  // a newly loaded file is shown as text
+        close_dialog(WIN_OPTFO);
+        show_loaded_capture();
+      } else {
+        // The capture loaded before stays as it was; the status line says
+        // which file failed.
+        close_dialog(WIN_OPTFO);
+      }
       break;
     case KEY_ESC:
-      leave_open_dialog();
+      close_dialog(WIN_OPTFO);
       break;
     default:
       field_type(open_name_field(), val);
@@ -93,8 +104,7 @@ void win_file_save(std::uint8_t val) {
       break;
     case KEY_ESC:
       // Only the rectangle comes back: the view under it is as it was.
-      con::_setcursortype(con::_NOCURSOR);
-      win_restore(WIN_OPTFO);  // the same rectangle as the Save dialog
+      close_dialog(WIN_OPTFS);
       break;
     default:
       field_type(save_name_field(), val);
@@ -108,17 +118,18 @@ void win_file_close(std::uint8_t val) {
       read_scan_code();
       break;
     case KEY_CR:
-      // The ring and its index stay; the next load or filter change replaces them.
+      // The text goes; the ring and its index stay until the next load or
+      // filter change replaces them. The screen is as at start: no capture.
+      init_text();
       msg_flag.file_open = 0;
       msg_flag.file_mode = 0;
       msg_flag.switching = 0;
-      win_restore(WIN_OPTFC);
-      win_active = WIN_KOV;
+      close_dialog(WIN_OPTFC);
+      open_and_draw(WIN_STT);
       open_and_draw(WIN_KOV);
       break;
     case KEY_ESC:
-      win_restore(WIN_OPTFC);
-      win_active = WIN_KOV;
+      close_dialog(WIN_OPTFC);
       break;
     default:
       break;
@@ -126,9 +137,16 @@ void win_file_close(std::uint8_t val) {
 }
 
 void open_file_dialog() {
-  init_text();
   buf_idx = 0;
   open_overlay(WIN_OPTFO);
+}
+
+void open_save_dialog() {
+  if (const char* refusal = no_text_reason()) {
+    status_msg(refusal);
+    return;
+  }
+  open_overlay(WIN_OPTFS);
 }
 
 void load_named_file(const char* name) {

@@ -2,6 +2,7 @@
 
 #include "capture/flags.h"
 #include "capture/ring.h"
+#include "load/save_text.h"
 #include "screen/menus.h"
 #include "screen/windows.h"
 #include "shell/keys.h"
@@ -25,11 +26,12 @@ constexpr struct {
 constexpr std::uint8_t kViewKeys[] = {SCAN_UP,    SCAN_PGUP, SCAN_LEFT,
                                       SCAN_RIGHT, SCAN_DOWN, SCAN_PGDN};
 
+constexpr char kNoFile[] = "No file is currently openning.";
+constexpr char kNoData[] = "no data available";
+
 void switch_view() {
-  if (!msg_flag.file_open) {
-    status_msg("No file is currently openning.");
-  } else if (raw.item_am == 0) {
-    status_msg("no data available");
+  if (const char* reason = no_view_reason()) {
+    status_msg(reason);
   } else if (msg_flag.file_mode) {
     save_text_window();
     mode_hex_key(SCAN_F1);
@@ -44,7 +46,7 @@ void switch_view() {
 void pass_to_view(std::uint8_t scan) {
   if (!msg_flag.file_open) return;
   if (raw.item_am == 0) {
-    status_msg("no data available");
+    status_msg(kNoData);
   } else if (msg_flag.file_mode) {
     mode_text_key(scan);
   } else {
@@ -53,6 +55,17 @@ void pass_to_view(std::uint8_t scan) {
 }
 
 }  // namespace
+
+const char* no_view_reason() {
+  if (!msg_flag.file_open) return kNoFile;
+  if (raw.item_am == 0) return kNoData;
+  return nullptr;
+}
+
+const char* no_text_reason() {
+  if (const char* reason = no_view_reason()) return reason;
+  return have_text() ? nullptr : kNoData;
+}
 
 void win_kov_key(std::uint8_t val) {
   if (!is_extended_prefix(val)) return;

@@ -42,11 +42,12 @@ void file_selection(std::uint8_t entry) {
       open_file_dialog();
       break;
     case FILE_CLOSE:
-      init_text();
+      // The text stays until the Close dialog is answered Yes.
       replace_file_menu_by(WIN_OPTFC);
       break;
     case FILE_SAVE:
-      replace_file_menu_by(WIN_OPTFS);  // the analysed text stays
+      win_restore(WIN_OPTF);
+      open_save_dialog();
       break;
     case FILE_EXIT:
       exit_program();

@@ -2,7 +2,7 @@
 
 #include "capture/flags.h"
 #include "capture/ring.h"
-#include "load/load.h"
+#include "shell/load_file.h"
 #include "screen/menus.h"
 #include "screen/windows.h"
 #include "shell/dialogs.h"
@@ -86,10 +86,10 @@ void leave_menus() {
   win_active = WIN_KOV;
   if (msg_flag.filter) {
     // Read the file again with the new filter, then show it as after a load.
-    init_text();
-    trans_kov();
+    // A file that cannot be read any more leaves the text and view as they
+    // were, and the status line says why.
     msg_flag.filter = 0;
-    win_file_open(KEY_ESC);
+    if (trans_kov()) show_loaded_capture();
   } else if (msg_flag.file_open && msg_flag.switching) {
     apply_switch();
   }

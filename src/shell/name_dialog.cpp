@@ -1,4 +1,4 @@
-#include "load/name_dialog.h"
+#include "shell/name_dialog.h"
 
 #include <cstring>
 
