@@ -1,5 +1,7 @@
 // kovdump CAPTURE [--prtcl LIST] [--ch LIST]: the analysed text of a capture
 // file on standard output, byte for byte what File / Save to File writes.
+// With --pcapng OUT [--date YYYY-MM-DD] the records that pass the filter go
+// to the pcapng file OUT instead, for packet analysers.
 // The status-line messages go to standard error.
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +14,7 @@
 
 #include "capture/flags.h"
 #include "capture/names.h"
+#include "export/capture_export.h"
 #include "load/file_access.h"
 #include "load/load.h"
 #include "screen/status_hook.h"
@@ -92,8 +95,24 @@ std::optional<std::uint8_t> parse_filter(std::string_view list, std::span<const 
 
 int usage() {
   std::cerr << "usage: kovdump CAPTURE [--prtcl all|none|dtedce,x75,v120,q931]"
-               " [--ch all|none|b1,b2,d]\n";
+               " [--ch all|none|b1,b2,d] [--pcapng OUT [--date YYYY-MM-DD]]\n";
   return 2;
+}
+
+// The loaded capture's frames to the pcapng file PATH, on DATE or else on the
+// day the capture file was last modified. Like Save, a failed write leaves
+// a file that stood under PATH as it was.
+int write_pcapng(const std::string& path, std::optional<kovpc::CaptureDate> date,
+                 const std::string& capture) {
+  if (!date) date = kovpc::modification_date(capture.c_str());
+  const auto exported = kovpc::export_pcapng(date.value_or(kovpc::CaptureDate{}));
+  for (const auto& note : kovpc::left_out_notes(exported)) std::cerr << "kovdump: " << note << '\n';
+  const auto put = kovpc::real_files().write(path.c_str(), exported.file);
+  if (put.step != FileResult::ok) {
+    std::cerr << "kovdump: cannot write " << path << ": " << std::strerror(put.error) << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -102,12 +121,17 @@ int main(int argc, char** argv) {
   std::optional<std::string> capture;
   std::uint8_t prtcl = 0x01;
   std::uint8_t ch = 0x01;
+  std::optional<std::string> pcapng;
+  std::optional<kovpc::CaptureDate> date;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     std::string_view value;
-    const bool is_prtcl = arg == "--prtcl" || arg.starts_with("--prtcl=");
-    const bool is_ch = arg == "--ch" || arg.starts_with("--ch=");
-    if (is_prtcl || is_ch) {
+    const auto is = [arg](std::string_view name) {
+      return arg == name || (arg.starts_with(name) && arg.substr(name.size()).starts_with('='));
+    };
+    const bool is_prtcl = is("--prtcl");
+    const bool is_ch = is("--ch");
+    if (is_prtcl || is_ch || is("--pcapng") || is("--date")) {
       const auto equals = arg.find('=');
       if (equals != std::string_view::npos) {
         value = arg.substr(equals + 1);
@@ -115,6 +139,19 @@ int main(int argc, char** argv) {
         value = argv[++i];
       } else {
         return usage();
+      }
+      if (is("--pcapng")) {
+        if (value.empty()) return usage();
+        pcapng = std::string(value);
+        continue;
+      }
+      if (is("--date")) {
+        date = kovpc::parse_capture_date(value);
+        if (!date) {
+          std::cerr << "kovdump: not a date (YYYY-MM-DD) '" << value << "'\n";
+          return usage();
+        }
+        continue;
       }
       const auto byte = is_prtcl ? parse_filter(value, kProtocols) : parse_filter(value, kChannels);
       if (!byte) {
@@ -129,7 +166,7 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (!capture) return usage();
+  if (!capture || (date && !pcapng)) return usage();
 
   kovpc::prtcl_flag = kovpc::from_byte<kovpc::PRTCL_FLAG>(prtcl);
   kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(ch);
@@ -141,6 +178,7 @@ int main(int argc, char** argv) {
   std::strcpy(kovpc::filename_buf, "capture");
   kovpc::trans_kov();
   if (!kovpc::msg_flag.file_open) return 1;
+  if (pcapng) return write_pcapng(*pcapng, date, *capture);
   std::strcpy(kovpc::sfilename_buf, "stdout");
   kovpc::save_kov();
   kovpc::init_text();

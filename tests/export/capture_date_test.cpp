@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "local_zone.h"
+#include "support/local_zone.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "capture/flags.h"
 #include "capture/ring.h"
-#include "local_zone.h"
 #include "support/analyse.h"
+#include "support/local_zone.h"
 #include "support/pcapng_reader.h"
 #include "support/reset.h"
 
