@@ -19,7 +19,6 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 
 DATE = "2024-05-06"
 MIDNIGHT = 1714953600  # DATE 00:00 UTC; the tools run with TZ=UTC
@@ -89,7 +88,8 @@ def check(condition, message):
 
 
 def run(command, env=None):
-    return subprocess.run(command, check=True, capture_output=True, env=env).stdout.decode("latin-1")
+    done = subprocess.run(command, check=True, capture_output=True, env=env)
+    return done.stdout.decode("latin-1")
 
 
 class Export:
