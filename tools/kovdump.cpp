@@ -1,6 +1,6 @@
-// kovdump CAPTURE [--prtcl LIST] [--ch LIST]: the analysed text of a capture
-// file on standard output, byte for byte what File / Save to File writes.
-// The status-line messages go to standard error.
+// kovdump [OPTIONS] CAPTURE: the analysed text of a capture file on standard
+// output, byte for byte what File / Save to File writes; or, with --pcapng,
+// the records as a pcapng file for packet analysers.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,53 +9,39 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "capture/flags.h"
-#include "capture/names.h"
 #include "capture/record_bound.h"
+#include "export/capture_export.h"
+#include "load/capture_load.h"
 #include "load/file_access.h"
-#include "load/load.h"
-#include "screen/status_hook.h"
-#include "text/form.h"
+#include "load/save_text.h"
 
 namespace {
 
-using kovpc::FileAccess;
-using kovpc::FileResult;
+constexpr char kUsage[] =
+    "Usage: kovdump [OPTIONS] CAPTURE\n"
+    "Writes the analysed text of a protocol-monitor capture file to standard\n"
+    "output, byte for byte what the viewer's File / Save to File writes.\n"
+    "\n"
+    "  --prtcl LIST    protocols: all, none, or a comma list of dtedce,x75,v120,q931\n"
+    "  --ch LIST       channels: all, none, or a comma list of b1,b2,d\n"
+    "  --lf            LF line ends, without the CR that ends captured AT lines\n"
+    "  --pcapng OUT    write the records to the pcapng file OUT instead\n"
+    "  --date DATE     with --pcapng: the day of the records, YYYY-MM-DD\n"
+    "                  (default: the day the capture file was last modified)\n"
+    "  --early-ends    say how many records and elements ended early\n"
+    "  -v, --verbose   also the viewer's progress messages\n"
+    "  -h, --help      show this help and exit\n"
+    "\n"
+    "Exit status: 0 done; 1 the capture could not be read or is not usable as\n"
+    "it is (not a capture file, damaged, longer than 8200 bytes), or the output\n"
+    "could not be written; 2 wrong usage.\n";
 
-// The capture is read under a short stand-in name, so that a path of any
-// length can be given; the text goes to standard output.
-class DumpFiles final : public FileAccess {
- public:
-  explicit DumpFiles(std::string path) : path_(std::move(path)) {}
-
-  FileResult read(const char* /*name*/, std::span<std::uint8_t> dest) override {
-    return kovpc::real_files().read(path_.c_str(), dest);
-  }
-
-  FileResult write(const char* /*name*/, std::span<const std::uint8_t> data) override {
-    FileResult result;
-    const bool put =
-        data.empty() || std::fwrite(data.data(), 1, data.size(), stdout) == data.size();
-    if (!put || std::fflush(stdout) != 0) {
-      result.step = FileResult::io_failed;
-      result.error = errno;
-    }
-    written_ = result.step == FileResult::ok;
-    return result;
-  }
-
-  bool written() const { return written_; }
-
- private:
-  std::string path_;
-  bool written_ = false;
-};
-
-void to_stderr(const char* text) {
-  std::string_view message(text);
-  while (!message.empty() && message.back() == '\n') message.remove_suffix(1);
-  std::cerr << message << '\n';
+int usage_error(const std::string& why) {
+  std::cerr << "kovdump: " << why << "\n" << kUsage;
+  return 2;
 }
 
 struct FilterName {
@@ -91,65 +77,150 @@ std::optional<std::uint8_t> parse_filter(std::string_view list, std::span<const 
   return byte == every ? 0x01 : byte;
 }
 
-int usage() {
-  std::cerr << "usage: kovdump CAPTURE [--prtcl all|none|dtedce,x75,v120,q931]"
-               " [--ch all|none|b1,b2,d] [--early-ends]\n";
-  return 2;
+struct Options {
+  std::string capture;
+  std::uint8_t prtcl = 0x01;
+  std::uint8_t ch = 0x01;
+  bool lf = false;
+  bool early_ends = false;
+  bool verbose = false;
+  std::optional<std::string> pcapng;
+  std::optional<kovpc::CaptureDate> date;
+};
+
+// Parses the command line into OPTIONS; returns an exit status when the
+// program is to end at once (help, usage error).
+std::optional<int> parse(int argc, char** argv, Options& options) {
+  bool have_capture = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    // --name VALUE or --name=VALUE
+    const auto value_of = [&](std::string_view name) -> std::optional<std::string_view> {
+      if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+        return arg.substr(name.size() + 1);
+      }
+      if (arg != name) return std::nullopt;
+      if (i + 1 >= argc) return std::string_view{};
+      return std::string_view(argv[++i]);
+    };
+    if (arg == "-h" || arg == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--lf") {
+      options.lf = true;
+    } else if (arg == "--early-ends") {
+      options.early_ends = true;
+    } else if (arg == "-v" || arg == "--verbose") {
+      options.verbose = true;
+    } else if (const auto list = value_of("--prtcl")) {
+      const auto byte = parse_filter(*list, kProtocols);
+      if (!byte) return usage_error("unknown protocol list '" + std::string(*list) + "'");
+      options.prtcl = *byte;
+    } else if (const auto list = value_of("--ch")) {
+      const auto byte = parse_filter(*list, kChannels);
+      if (!byte) return usage_error("unknown channel list '" + std::string(*list) + "'");
+      options.ch = *byte;
+    } else if (const auto out = value_of("--pcapng")) {
+      if (out->empty()) return usage_error("--pcapng needs a file name");
+      options.pcapng = std::string(*out);
+    } else if (const auto day = value_of("--date")) {
+      options.date = kovpc::parse_capture_date(*day);
+      if (!options.date) return usage_error("not a date (YYYY-MM-DD): '" + std::string(*day) + "'");
+    } else if (arg.starts_with("-") && arg != "-") {
+      return usage_error("unknown option '" + std::string(arg) + "'");
+    } else if (have_capture) {
+      return usage_error("only one capture file can be given");
+    } else {
+      options.capture = std::string(arg);
+      have_capture = true;
+    }
+  }
+  if (!have_capture) return usage_error("no capture file given");
+  if (options.date && !options.pcapng) return usage_error("--date goes with --pcapng");
+  return std::nullopt;
+}
+
+// The saved text with LF line ends, for grep and diff: a line end is LF, and
+// the CR that ends a captured AT line goes with it.
+std::vector<std::uint8_t> with_lf(const std::vector<std::uint8_t>& text) {
+  std::vector<std::uint8_t> out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out.push_back(text[i]);
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && text[end] == '\r') ++end;
+    // CRs before an LF end that line; a lone CR ends a captured line.
+    if (end < text.size() && text[end] == '\n') ++end;
+    out.push_back('\n');
+    i = end - 1;
+  }
+  return out;
+}
+
+bool write_stdout(const std::vector<std::uint8_t>& bytes) {
+  const bool put =
+      bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+  return std::fflush(stdout) == 0 && put;
+}
+
+// The records to the pcapng file PATH, on DATE or else on the day the
+// capture file was last modified. Like Save, a failed write leaves a file
+// that stood under PATH as it was.
+bool write_pcapng(const Options& options) {
+  auto date = options.date;
+  if (!date) date = kovpc::modification_date(options.capture.c_str());
+  const auto exported = kovpc::export_pcapng(date.value_or(kovpc::CaptureDate{}));
+  for (const auto& note : kovpc::left_out_notes(exported)) std::cerr << "kovdump: " << note << '\n';
+  const auto put = kovpc::real_files().write(options.pcapng->c_str(), exported.file);
+  if (put.step != kovpc::FileResult::ok) {
+    std::cerr << "kovdump: cannot write " << *options.pcapng << ": " << std::strerror(put.error)
+              << '\n';
+    return false;
+  }
+  return true;
+}
+
+// Messages the viewer shows only while it works.
+bool is_progress(const std::string& message) {
+  return message.starts_with("File Open Ok:");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::string> capture;
-  std::uint8_t prtcl = 0x01;
-  std::uint8_t ch = 0x01;
-  bool report_early_ends = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--early-ends") {
-      report_early_ends = true;
-      continue;
-    }
-    std::string_view value;
-    const bool is_prtcl = arg == "--prtcl" || arg.starts_with("--prtcl=");
-    const bool is_ch = arg == "--ch" || arg.starts_with("--ch=");
-    if (is_prtcl || is_ch) {
-      const auto equals = arg.find('=');
-      if (equals != std::string_view::npos) {
-        value = arg.substr(equals + 1);
-      } else if (i + 1 < argc) {
-        value = argv[++i];
-      } else {
-        return usage();
-      }
-      const auto byte = is_prtcl ? parse_filter(value, kProtocols) : parse_filter(value, kChannels);
-      if (!byte) {
-        std::cerr << "kovdump: unknown " << (is_prtcl ? "protocol" : "channel") << " list '"
-                  << value << "'\n";
-        return usage();
-      }
-      (is_prtcl ? prtcl : ch) = *byte;
-    } else if (!arg.starts_with("--") && !capture) {
-      capture = std::string(arg);
-    } else {
-      return usage();
+  Options options;
+  if (const auto done = parse(argc, argv, options)) return *done;
+
+  kovpc::prtcl_flag = kovpc::from_byte<kovpc::PRTCL_FLAG>(options.prtcl);
+  kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(options.ch);
+  const kovpc::LoadReport report = kovpc::analyse_capture(options.capture.c_str());
+  if (report.file.step != kovpc::FileResult::ok) {
+    const char* what = report.file.step == kovpc::FileResult::open_failed ? "open" : "read";
+    std::cerr << "kovdump: cannot " << what << ' ' << options.capture << ": "
+              << std::strerror(report.file.error) << '\n';
+    return 1;
+  }
+  for (const std::string& message : report.messages(options.capture.c_str())) {
+    if (is_progress(message) && !options.verbose) continue;
+    std::cerr << "kovdump: " << options.capture << ": " << message << '\n';
+  }
+
+  bool written = true;
+  if (options.pcapng) {
+    written = write_pcapng(options);
+  } else {
+    const auto text = kovpc::saved_text();
+    written = write_stdout(options.lf ? with_lf(text) : text);
+    if (!written)
+      std::cerr << "kovdump: cannot write standard output: " << std::strerror(errno) << '\n';
+    if (written && options.verbose) {
+      std::cerr << "kovdump: " << text.size() << " bytes analysed file saved.\n";
     }
   }
-  if (!capture) return usage();
-
-  kovpc::prtcl_flag = kovpc::from_byte<kovpc::PRTCL_FLAG>(prtcl);
-  kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(ch);
-  kovpc::set_status_listener(to_stderr);
-  DumpFiles files(*capture);
-  kovpc::set_file_access(&files);
-
-  kovpc::init_text();
-  std::strcpy(kovpc::filename_buf, "capture");
-  kovpc::trans_kov();
-  if (!kovpc::msg_flag.file_open) return 1;
-  std::strcpy(kovpc::sfilename_buf, "stdout");
-  kovpc::save_kov();
-  kovpc::init_text();
-  if (report_early_ends) std::cerr << "early ends: " << kovpc::early_end_count() << '\n';
-  return files.written() ? 0 : 1;
+  if (options.early_ends) std::cerr << "early ends: " << kovpc::early_end_count() << '\n';
+  return written && !report.faulty() ? 0 : 1;
 }

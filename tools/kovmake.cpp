@@ -1,37 +1,90 @@
 // kovmake DESCRIPTION OUTPUT: builds a capture file from its description
 // (format in describe/capture_description.h).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iostream>
-#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "describe/capture_description.h"
 
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: kovmake DESCRIPTION OUTPUT\n"
+    "Builds the capture file OUTPUT from the readable DESCRIPTION, one record\n"
+    "per line (see tools/describe/capture_description.h).\n"
+    "\n"
+    "  -h, --help   show this help and exit\n"
+    "\n"
+    "Exit status: 0 done; 1 the description could not be read or is wrong, or\n"
+    "the capture could not be written; 2 wrong usage.\n";
+
+// The whole file NAME; nothing with errno set when it cannot be read.
+std::optional<std::string> read_all(const char* name) {
+  const int fd = ::open(name, O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  char block[4096];
+  for (;;) {
+    const ssize_t got = ::read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    text.append(block, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+bool write_all(const char* name, const std::vector<std::uint8_t>& bytes) {
+  std::FILE* out = std::fopen(name, "wb");
+  if (out == nullptr) return false;
+  const bool put = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  const int error = errno;
+  if (std::fclose(out) != 0 || !put) {
+    if (!put) errno = error;
+    const int failed = errno;
+    std::remove(name);  // no half-written capture stays behind
+    errno = failed;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: kovmake DESCRIPTION OUTPUT\n";
+  if (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help")) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-') {
+    std::cerr << "kovmake: expected a description and an output file\n" << kUsage;
+    return 2;
+  }
+  const auto description = read_all(argv[1]);
+  if (!description) {
+    std::cerr << "kovmake: cannot read " << argv[1] << ": " << std::strerror(errno) << '\n';
     return 1;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::cerr << "kovmake: cannot read " << argv[1] << "\n";
-    return 1;
-  }
-  const std::string description{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
-  const auto capture = kovpc::describe::build_capture(description);
+  const auto capture = kovpc::describe::build_capture(*description);
   if (!capture.ok()) {
-    std::cerr << argv[1] << ": " << capture.error << "\n";
+    std::cerr << "kovmake: " << argv[1] << ": " << capture.error << '\n';
     return 1;
   }
-  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(capture.file.data()),
-            static_cast<std::streamsize>(capture.file.size()));
-  out.close();
-  if (!out) {
-    std::cerr << "kovmake: cannot write " << argv[2] << "\n";
-    std::remove(argv[2]);
+  if (!write_all(argv[2], capture.file)) {
+    std::cerr << "kovmake: cannot write " << argv[2] << ": " << std::strerror(errno) << '\n';
     return 1;
   }
   return 0;

@@ -34,7 +34,8 @@ std::vector<std::uint8_t> saved_text() {
 }
 
 bool have_text() {
-  return form.ptr != nullptr && form.am != 0;
+  // Record marks alone (records of types 6 and 7) save as nothing.
+  return form.ptr != nullptr && form.am > mark_offsets().size() * kMarkSize;
 }
 
 SaveResult save_text(const char* name) {

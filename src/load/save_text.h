@@ -13,7 +13,7 @@ namespace kovpc {
 // line ending in CR LF (a lone CR from DTE-DCE text stays as it is).
 std::vector<std::uint8_t> saved_text();
 
-// There is analysed text to save.
+// There is analysed text to save: more than record marks.
 bool have_text();
 
 struct SaveResult {

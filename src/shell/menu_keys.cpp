@@ -1,12 +1,13 @@
 #include "shell/menu_keys.h"
 
 #include "capture/flags.h"
+#include "capture/names.h"
 #include "capture/ring.h"
-#include "shell/load_file.h"
 #include "screen/menus.h"
 #include "screen/windows.h"
 #include "shell/dialogs.h"
 #include "shell/keys.h"
+#include "shell/load_file.h"
 #include "shell/overlay.h"
 #include "text/form.h"
 #include "views/hex_view.h"
@@ -89,7 +90,11 @@ void leave_menus() {
     // A file that cannot be read any more leaves the text and view as they
     // were, and the status line says why.
     msg_flag.filter = 0;
-    if (trans_kov()) show_loaded_capture();
+    if (filename_buf[0] == '\0') {
+      status_msg("no data available");  // no file was ever named: nothing to reload
+    } else if (trans_kov()) {
+      show_loaded_capture();
+    }
   } else if (msg_flag.file_open && msg_flag.switching) {
     apply_switch();
   }

@@ -8,12 +8,18 @@
 #include "screen/layouts.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"
+#include "shell/main_keys.h"
 #include "shell/name_dialog.h"
 
 namespace kovpc {
 
 void save_kov() {
   con::gotoxy(4, 7);
+  // Nothing to save: the target stays as it is, and F1's answer says why.
+  if (const char* refusal = no_text_reason()) {
+    status_msg(refusal);
+    return;
+  }
   const SaveResult saved = save_text(sfilename_buf);
   // Cleared first: the rest of a longer message (a load report) would stay
   // after the short ones here.

@@ -19,7 +19,8 @@
 #include "console/console.h"
 #include "console/terminal.h"
 #include "demo_view.h"
-#include "load/load.h"
+#include "shell/load_file.h"
+#include "shell/save_file.h"
 #include "views/hex_view.h"
 #include "views/text_view.h"
 

@@ -11,8 +11,9 @@
 
 #include "capture/names.h"
 #include "describe/capture_description.h"
-#include "load/load.h"
 #include "screen/status_hook.h"
+#include "shell/load_file.h"
+#include "shell/save_file.h"
 #include "support/analyse.h"
 #include "support/memory_files.h"
 #include "support/reset.h"
@@ -45,9 +46,9 @@ class LoaderTest : public ::testing::Test {
     files.files[name] = capture.file;
   }
 
-  // As the Open dialog does: the text goes, then the named file is loaded.
+  // As the Open dialog does: the named file is loaded; the text of the one
+  // before goes once the new one could be read.
   void load(const char* name) {
-    kovpc::init_text();
     std::strcpy(kovpc::filename_buf, name);
     kovpc::trans_kov();
   }

@@ -7,6 +7,7 @@
 #include "capture/flags.h"
 #include "capture/ring.h"
 #include "loader_fixture.h"
+#include "screen/windows.h"
 
 namespace {
 
@@ -117,11 +118,15 @@ TEST_F(LoaderTest, FilterDecidesWhatIsIndexed) {
 TEST_F(LoaderTest, OpenErrorThenGoodName) {
   load_description("record at 0 1 \"A\"\n");
   const std::vector<std::uint8_t> image(Mon_Buf, Mon_Buf + kCaptureFileSize);
+  const std::string text(reinterpret_cast<char*>(form.ptr), form.am);
   buf_idx = 7;
+  win_active = WIN_OPTFO;  // typed into the Open dialog
   load("missing.kov");
-  EXPECT_EQ(status_row(), "File Open Error: No such file or directory");
-  EXPECT_EQ(msg_flag.file_open, 0);
-  EXPECT_EQ(filename_buf[0], '\0');
+  EXPECT_EQ(status_row(), "File Open Error: missing.kov: No such file or directory");
+  // The capture loaded before stays, with its text and its name.
+  EXPECT_EQ(msg_flag.file_open, 1);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(form.ptr), form.am), text);
+  EXPECT_STREQ(filename_buf, "capture.kov");
   EXPECT_EQ(buf_idx, 0);
   // The dialog's name field is blanked: column 4, row 4 of window 7.
   EXPECT_EQ(kovtest::cells(13, 23, 52), std::string(30, ' '));
@@ -141,9 +146,9 @@ TEST_F(LoaderTest, ReadErrorKeepsTheLoadedFile) {
   add("other.kov", "record at 0 1 \"B\"\n");
   files.fail_read = FileResult::io_failed;
   load("other.kov");
-  EXPECT_EQ(status_row(), "File Read Error: Input/output error");
+  EXPECT_EQ(status_row(), "File Read Error: other.kov: Input/output error");
   EXPECT_EQ(msg_flag.file_open, 1);
-  EXPECT_EQ(filename_buf[0], '\0');
+  EXPECT_STREQ(filename_buf, "capture.kov");
   EXPECT_EQ(std::vector<std::uint8_t>(Mon_Buf, Mon_Buf + kCaptureFileSize), image);
 }
 

@@ -11,7 +11,9 @@
 #include <iterator>
 #include <string>
 
+#include "capture/flags.h"
 #include "capture/names.h"
+#include "capture/ring.h"
 #include "console/console.h"
 #include "load/file_access.h"
 #include "loader_fixture.h"
@@ -23,10 +25,14 @@ using kovtest::LoaderTest;
 
 class Save : public LoaderTest {
  protected:
+  // The analysed text of an open file with one record.
   void set_text(const std::string& text) {
     ASSERT_TRUE(alloc_text());
+    ASSERT_LE(text.size(), form.size);
     std::memcpy(form.ptr, text.data(), text.size());
-    form.am = static_cast<std::uint16_t>(text.size());
+    form.am = static_cast<std::uint32_t>(text.size());
+    msg_flag.file_open = 1;
+    raw.item_am = 1;
   }
   void save(const std::string& name) {
     std::strcpy(sfilename_buf, name.c_str());
@@ -44,8 +50,8 @@ TEST_F(Save, DropsMarksAndEndsEveryLineWithCrLf) {
   set_text(text);
   save("out.txt");
   EXPECT_EQ(saved("out.txt"), "headline\r\nAT\r\r\nbare\r\nlone\rend\r\n");
-  // The count is the text walked, marks included.
-  EXPECT_EQ(status_row(), std::to_string(text.size()) + " bytes analysed file saved.");
+  // The count is the bytes in the file.
+  EXPECT_EQ(status_row(), "31 bytes analysed file saved.");
   EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
   EXPECT_EQ(form.am, text.size());  // the text stays for another save
 }
@@ -54,7 +60,7 @@ TEST_F(Save, MessageReplacesALongerOne) {
   load_description("record at 0 1 \"ab\"\nrecord at 0 1 \"cd\"\ntail 12\n");
   ASSERT_NE(status_row(), "");
   save("out.txt");
-  EXPECT_EQ(status_row(), std::to_string(form.am) + " bytes analysed file saved.");
+  EXPECT_EQ(status_row(), std::to_string(saved("out.txt").size()) + " bytes analysed file saved.");
 }
 
 TEST_F(Save, LargeCountsArePositive) {
@@ -64,11 +70,16 @@ TEST_F(Save, LargeCountsArePositive) {
   EXPECT_EQ(saved("big.txt").size(), 40000u);
 }
 
-TEST_F(Save, NoTextGivesAnEmptyFile) {
+// With nothing to save the target stays as it was, and the reason is F1's.
+TEST_F(Save, NoTextIsRefusedAndTheTargetKept) {
   files.files["old.txt"] = {'o', 'l', 'd'};
   save("old.txt");
-  EXPECT_EQ(saved("old.txt"), "");
-  EXPECT_EQ(status_row(), "0 bytes analysed file saved.");
+  EXPECT_EQ(saved("old.txt"), "old");
+  EXPECT_EQ(status_row(), " No file is currently openning.");
+  load_description("record 6 0 1 01\n");  // a file whose text is empty
+  save("old.txt");
+  EXPECT_EQ(saved("old.txt"), "old");
+  EXPECT_EQ(status_row(), " no data available");
 }
 
 TEST_F(Save, FailedWriteKeepsTheOldFile) {

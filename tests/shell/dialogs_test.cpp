@@ -8,6 +8,7 @@
 #include "capture/flags.h"
 #include "capture/names.h"
 #include "capture/ring.h"
+#include "load/save_text.h"
 #include "screen/menus.h"
 #include "shell_fixture.h"
 #include "text/form.h"
@@ -143,29 +144,69 @@ TEST_F(DialogTest, EnterWithoutTypingLoadsTheLastNameAgain) {
   EXPECT_EQ(kovpc::raw.item_am, 2);
 }
 
-TEST_F(DialogTest, FailedOpenEndsWithNoDataAvailable) {
+// A failed open changes nothing but the status line, which says which file
+// failed and why.
+TEST_F(DialogTest, FailedOpenSaysWhichFileAndWhy) {
   open_file("missing.kov");
   EXPECT_EQ(kovpc::msg_flag.file_open, 0);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
-  EXPECT_EQ(status_row(), " no data available" + std::string(62, ' '));
-  for (int r = 3; r <= 22; ++r) EXPECT_EQ(cells(r, 2, 79), std::string(78, ' ')) << r;
-  EXPECT_EQ(attrs(13, 2, 79), attr_runs({{78, 0x1F}}));
-
-  // The loader emptied the name, so the Close dialog says no file is open.
-  open_dialog(1);
+  EXPECT_EQ(status_row(),
+            "File Open Error: missing.kov: No such file or directory" + std::string(25, ' '));
+  EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(start_screen_, 23));
+  open_dialog(1);  // no capture was loaded: the Close dialog says so
   EXPECT_EQ(cells(kFieldRow, kFieldLeft, kVisibleRight), "No file is openning.          ");
+  press(kovpc::KEY_ESC);
+
+  // With a capture loaded, it stays as it was: its view, its selection, its
+  // text and its name.
+  add_capture("trace.kov", long_capture());
+  open_file("trace.kov");
+  press_scan(kovpc::SCAN_PGDN);
+  press_scan(kovpc::SCAN_RIGHT);
+  const auto view = snapshot();
+  const std::string text(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am);
+  open_file("gone.kov");
+  EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23)) << dump();
+  EXPECT_EQ(status_row().substr(0, 41), "File Open Error: gone.kov: No such file o");
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am), text);
+  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_STREQ(kovpc::filename_buf, "trace.kov");
+  press_scan(kovpc::SCAN_DOWN);  // the view goes on where it was
+  EXPECT_NE(status_row().find("msg_no/(total)= 2/(24)"), std::string::npos) << dump();
 }
 
-TEST_F(DialogTest, OpenAbortedWithoutAFile) {
+// A name too long for the status line is shortened from its start.
+TEST_F(DialogTest, FailedOpenOfALongNameFitsTheStatusLine) {
+  const std::string name(70, 'n');
+  open_file(name.c_str());
+  EXPECT_EQ(status_row(),
+            "File Open Error: ..." + std::string(32, 'n') + ": No such file or directory ");
+}
+
+TEST_F(DialogTest, OpenAbortedChangesNothing) {
   open_dialog(0);
   type("abc");
   press(kovpc::KEY_ESC);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(kovpc::msg_flag.file_open, 0);
   EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
-  EXPECT_EQ(status_row(), " no data available" + std::string(62, ' '));
-  const auto now = snapshot();
-  EXPECT_EQ(snapshot_rows(now, 23), snapshot_rows(start_screen_, 23));
+  EXPECT_EQ(snapshot(), start_screen_) << dump();
+
+  add_capture("trace.kov", long_capture());
+  open_file("trace.kov");
+  press_scan(kovpc::SCAN_PGDN);
+  press_scan(kovpc::SCAN_RIGHT);
+  const auto view = snapshot();
+  const std::string text(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am);
+  open_dialog(0);
+  type("other.kov");
+  press(kovpc::KEY_ESC);
+  EXPECT_EQ(snapshot(), view) << dump();
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am), text);
+  open_dialog(2);
+  type("out.txt\r");
+  EXPECT_EQ(files_.files["out.txt"].size(), kovpc::saved_text().size());
+  EXPECT_GT(kovpc::saved_text().size(), 1000u);
 }
 
 TEST_F(DialogTest, SaveWritesTheTextAndPutsTheScreenBack) {
@@ -196,6 +237,8 @@ TEST_F(DialogTest, SaveWritesTheTextAndPutsTheScreenBack) {
 // An aborted Save keeps its typing position: the next dialog shows the kept
 // name again with the first typed character.
 TEST_F(DialogTest, AbortedSaveKeepsTheTypedName) {
+  add_capture("trace.kov", long_capture());
+  open_file("trace.kov");
   open_dialog(2);
   type("ab");
   press(kovpc::KEY_ESC);
@@ -214,12 +257,11 @@ TEST_F(DialogTest, CloseYesAndNo) {
   open_file("trace.kov");
   const auto view = snapshot();
 
-  // No: the screen as it was, the file still open (its text was discarded
-  // when the dialog opened).
+  // No: the screen as it was, the file still open with its text.
+  const std::string text(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am);
   open_dialog(1);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFC);
   EXPECT_EQ(cells(kFieldRow, kFieldLeft, kVisibleRight), "trace.kov" + std::string(21, ' '));
-  EXPECT_EQ(kovpc::form.ptr, nullptr);
   press_scan(kovpc::SCAN_F1);  // swallowed
   type("y");                   // ignored
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFC);
@@ -227,21 +269,29 @@ TEST_F(DialogTest, CloseYesAndNo) {
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(snapshot(), view) << dump();
   EXPECT_EQ(kovpc::msg_flag.file_open, 1);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am), text);
 
-  // Yes: the main area blank, F1 reports that no file is open and the
-  // cursor keys are ignored.
+  // Yes: the screen as at start (main area and status line blank), F1
+  // reports that no file is open and the cursor keys are ignored; Save has
+  // nothing to save.
   kovpc::msg_flag.filter = 1;
   open_dialog(1);
   press(kovpc::KEY_CR);
   EXPECT_EQ(kovpc::to_byte(kovpc::msg_flag) & 0x07, 0);
   EXPECT_EQ(kovpc::msg_flag.filter, 1);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
-  for (int r = 3; r <= 22; ++r) EXPECT_EQ(cells(r, 2, 79), std::string(78, ' ')) << r;
-  const auto closed = snapshot();
+  EXPECT_EQ(snapshot(), start_screen_) << dump();
+  EXPECT_EQ(kovpc::form.ptr, nullptr);
   press_scan(kovpc::SCAN_PGDN);
-  EXPECT_EQ(snapshot(), closed);
+  EXPECT_EQ(snapshot(), start_screen_);
   press_scan(kovpc::SCAN_F1);
   EXPECT_EQ(status_row(), " No file is currently openning." + std::string(49, ' '));
+  files_.files["out.txt"] = {'o', 'l', 'd'};
+  kovpc::status_msg("");
+  open_dialog(2);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(status_row(), " No file is currently openning." + std::string(49, ' '));
+  EXPECT_EQ(files_.files["out.txt"], (std::vector<std::uint8_t>{'o', 'l', 'd'}));
 }
 
 TEST_F(DialogTest, CommandLineNameLoadsLikeTypingIt) {
@@ -254,11 +304,13 @@ TEST_F(DialogTest, CommandLineNameLoadsLikeTypingIt) {
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(kovpc::raw.item_am, 24);
 
-  // Bytes that are keys in the dialog are part of a name given this way.
+  // Bytes that are keys in the dialog are part of a name given this way. A
+  // failed open keeps what was loaded and says why.
   kovpc::load_named_file("x\by");
-  EXPECT_EQ(kovpc::buf_idx, 0) << "a failed open empties the name";
-  EXPECT_EQ(kovpc::msg_flag.file_open, 0);
-  EXPECT_NE(status_row().find("File Open Error"), std::string::npos) << dump();
+  EXPECT_EQ(kovpc::buf_idx, 0);
+  EXPECT_STREQ(kovpc::filename_buf, "a.kov");
+  EXPECT_EQ(kovpc::msg_flag.file_open, 1);
+  EXPECT_EQ(status_row().find("File Open Error: x?y: No such file"), 0u) << dump();
 }
 
 }  // namespace
@@ -273,7 +325,7 @@ TEST_F(DialogTest, LoadProblemsStayOnTheStatusLineAfterTheView) {
   kovpc::form_capacity = 200;  // the twelve exchanges do not fit
   add_capture("full.kov", long_capture());
   open_file("full.kov");
-  EXPECT_EQ(kovpc::form.ptr, nullptr);
+  EXPECT_EQ(kovpc::form.am, 0);
   EXPECT_EQ(row(24).substr(0, 18), " Form Buffer Full ") << dump();
 
   // A chain that steps over the tail: the records before it are shown, and

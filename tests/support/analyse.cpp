@@ -7,14 +7,14 @@
 #include "capture/flags.h"
 #include "capture/names.h"
 #include "describe/capture_description.h"
-#include "load/load.h"
+#include "load/capture_load.h"
+#include "load/save_text.h"
 #include "support/memory_files.h"
 #include "text/form.h"
 
 namespace kovtest {
 namespace {
 constexpr char kCaptureName[] = "capture.kov";
-constexpr char kTextName[] = "analysed.txt";
 }  // namespace
 
 void filter_all() {
@@ -32,17 +32,8 @@ std::string analyse(std::string_view description) {
   files.files[kCaptureName] = capture.file;
   UseFiles use(files);
 
-  kovpc::init_text();
-  std::strcpy(kovpc::filename_buf, kCaptureName);
-  kovpc::trans_kov();
-
-  char saved_name[kovpc::kNameBufSize];
-  std::memcpy(saved_name, kovpc::sfilename_buf, sizeof saved_name);
-  std::strcpy(kovpc::sfilename_buf, kTextName);
-  kovpc::save_kov();
-  std::memcpy(kovpc::sfilename_buf, saved_name, sizeof saved_name);
-
-  const auto& text = files.files[kTextName];
+  kovpc::analyse_capture(kCaptureName);
+  const auto text = kovpc::saved_text();
   return std::string(text.begin(), text.end());
 }
 

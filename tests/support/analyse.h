@@ -1,7 +1,7 @@
 // Analysed text of a capture description, for decoder tests.
 //
 // Both functions build the capture with describe::build_capture, load it
-// with trans_kov from an in-memory file, using prtcl_flag and ch_flag as they
+// with analyse_capture from an in-memory file, using prtcl_flag and ch_flag as they
 // stand (set them first: after kovtest::reset_everything() no protocol
 // passes; kovtest::filter_all() sets ALL, as at start-up), and return the
 // text exactly as File / Save to File writes it. The loaded ring, the index

@@ -8,6 +8,7 @@
 #include "screen/menus.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"
+#include "shell/load_file.h"
 #include "text/form.h"
 #include "views/text_view.h"
 
@@ -24,6 +25,7 @@ void reset_everything() {
   kovpc::reset_file_access();
   kovpc::reset_status_hook();
   kovpc::reset_text_view();
+  kovpc::reset_load_file();
 }
 
 }  // namespace kovtest

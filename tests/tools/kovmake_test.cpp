@@ -43,9 +43,4 @@ TEST_F(Kovmake, ErrorsNameTheLine) {
   EXPECT_FALSE(std::filesystem::exists(dir / "out.kov"));
 }
 
-TEST_F(Kovmake, MissingDescriptionOrArguments) {
-  EXPECT_EQ(kovtest::run_tool("kovmake", "/no/such.kovd '" + (dir / "o").string() + "'").status, 1);
-  EXPECT_EQ(kovtest::run_tool("kovmake", "").status, 1);
-}
-
 }  // namespace

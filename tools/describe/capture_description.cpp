@@ -42,13 +42,15 @@ std::optional<int> parse_hex_byte(std::string_view text) {
 
 std::optional<long> parse_time(std::string_view text) {
   if (text.find(':') == std::string_view::npos) return parse_number(text);
-  // H:MM:SS.CC
+  // H:MM:SS.CC; no field of a time a record can hold has more than 8 digits.
+  constexpr long kFieldLimit = 100'000'000;
   long parts[4] = {0, 0, 0, 0};
   int part = 0;
   long value = 0;
   bool digit_seen = false;
   for (char c : text) {
     if (c >= '0' && c <= '9') {
+      if (value >= kFieldLimit) return std::nullopt;
       value = value * 10 + (c - '0');
       digit_seen = true;
     } else if ((c == ':' && part < 2) || (c == '.' && part == 2)) {
@@ -62,6 +64,7 @@ std::optional<long> parse_time(std::string_view text) {
   }
   if (!digit_seen || part != 3) return std::nullopt;
   parts[3] = value;
+  if (parts[1] >= 60 || parts[2] >= 60 || parts[3] >= 100) return std::nullopt;
   return ((parts[0] * 60 + parts[1]) * 60 + parts[2]) * 100 + parts[3];
 }
 

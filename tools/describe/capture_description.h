@@ -10,7 +10,8 @@
 //   record TYPE DIR TIME [length=N] PAYLOAD...
 //
 // TYPE is 0-7 or one of d, at, x75b1, x75b2, v120b1, v120b2. DIR is 0 or 1.
-// TIME is hundredths of a second or H:MM:SS.CC. PAYLOAD tokens are hex bytes
+// TIME is hundredths of a second or H:MM:SS.CC (minutes and seconds below 60,
+// hundredths below 100). PAYLOAD tokens are hex bytes
 // (0A or 0x0A) and double-quoted strings with the escapes \r \n \t \\ \" and
 // \xHH. length=N puts N in the header's length field instead of the payload
 // size. Records follow each other from ring-start, wrapping at the ring end,

@@ -1,0 +1,29 @@
+// The indexed records of the loaded capture as a pcapng file, for packet
+// analysers: one interface per channel and protocol, the frames in ring
+// order. DTE-DCE records and records of an unknown type have no link type
+// and are left out, counted.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "export/capture_date.h"
+
+namespace kovpc {
+
+struct PcapngExport {
+  std::vector<std::uint8_t> file;
+  std::uint32_t frames = 0;
+  std::uint32_t dte_dce_left_out = 0;
+  std::uint32_t unknown_left_out = 0;  // types 6 and 7
+};
+
+// Reads every record of raw's index (the cursor is put back afterwards);
+// DATE is the day the records' times of day belong to.
+PcapngExport export_pcapng(const CaptureDate& date);
+
+// One line for each kind of record left out: how many and why.
+std::vector<std::string> left_out_notes(const PcapngExport& exported);
+
+}  // namespace kovpc
