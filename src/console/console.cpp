@@ -19,6 +19,7 @@ struct Console {
   int cursor = _NORMALCURSOR;
   std::deque<int> keys;
   break_handler on_break = nullptr;
+  ScreenPos break_from;
   Backend* backend = nullptr;
   std::uint32_t dirty = 0;
   unsigned bells = 0;
@@ -45,6 +46,8 @@ struct Console {
   void scroll_up() {
     for (int r = top; r < bottom; ++r) copy_row(r + 1, r);
     blank_row(bottom);
+    // What was written before moved one row up with the window.
+    if (break_from.row > top && break_from.row <= bottom) --break_from.row;
   }
   void line_feed() {
     if (cury < height()) {
@@ -266,8 +269,13 @@ void ctrlbrk(break_handler handler) {
 }
 
 void raise_break() {
+  state().break_from = {cursor_col(), cursor_row()};
   break_handler handler = state().on_break;
   if (handler != nullptr && handler() == 0) std::exit(1);
+}
+
+ScreenPos break_message_start() {
+  return state().break_from;
 }
 
 void set_backend(Backend* backend) {

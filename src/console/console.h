@@ -88,6 +88,13 @@ struct NoMoreKeys {};
 using break_handler = int (*)();
 void ctrlbrk(break_handler handler);
 void raise_break();
+// Where the handler's message starts (absolute column and row): where the
+// cursor stood when raise_break ran the handler, moved up with its window as
+// the message scrolls it. Column 0 before any break.
+struct ScreenPos {
+  int col = 0, row = 0;
+};
+ScreenPos break_message_start();
 
 // --- the backend -----------------------------------------------------------
 class Backend {

@@ -67,6 +67,14 @@ std::vector<std::string> unseen_rows(const ScreenCells& shown) {
   for (int row = 1; row <= kScreenRows; ++row) {
     Span span = changed_span(shown, row);
     if (span.first != 0) widen_to_words(span, row, window);
+    // The Ctrl-Break message starts where the cursor stood: what was typed
+    // before it, and what its window scrolled up, was on the screen already.
+    const ScreenPos from = break_message_start();
+    if (from.col != 0 && (row < from.row || (row == from.row && span.last < from.col))) {
+      span.first = 0;
+    } else if (span.first != 0 && row == from.row && span.first < from.col) {
+      span.first = from.col;
+    }
     const bool in_window = row >= window.wintop && row <= window.winbottom &&
                            span.first >= window.winleft && span.last <= window.winright;
     if (span.first == 0 || !(continued && in_window && span.first == window.winleft)) {

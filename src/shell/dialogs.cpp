@@ -1,5 +1,6 @@
 #include "shell/dialogs.h"
 
+#include <cstring>
 #include <string>
 
 #include "capture/flags.h"
@@ -20,6 +21,8 @@
 
 namespace kovpc {
 namespace {
+
+char name_before_open[kNameBufSize];
 
 void open_and_draw(std::uint8_t win_idx) {
   win_open(win_idx);
@@ -81,6 +84,9 @@ void win_file_open(std::uint8_t val) {
       }
       break;
     case KEY_ESC:
+      // What was typed goes: the name is the one before, for Enter alone and
+      // for a reload after a filter change.
+      std::memcpy(filename_buf, name_before_open, kNameBufSize);
       close_dialog(WIN_OPTFO);
       break;
     default:
@@ -137,6 +143,7 @@ void win_file_close(std::uint8_t val) {
 }
 
 void open_file_dialog() {
+  std::memcpy(name_before_open, filename_buf, kNameBufSize);
   buf_idx = 0;
   open_overlay(WIN_OPTFO);
 }

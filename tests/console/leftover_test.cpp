@@ -44,6 +44,21 @@ TEST_F(LeftoverTest, AMessageOverTextKeepsTheLettersThatHappenToBeTheSame) {
   EXPECT_EQ(unseen_rows(shown_), Rows{"Control-Break pressed."});
 }
 
+// Ctrl-Break while a name is typed: the message starts after the name, which
+// was on the screen already and is not part of what is left.
+TEST_F(LeftoverTest, TypedTextBeforeTheBreakMessageIsNotLeft) {
+  con::window(20, 10, 59, 19);  // a dialog
+  con::gotoxy(4, 4);
+  con::cprintf("xy");
+  shown_ = screen_cells();
+  con::ctrlbrk([] {
+    con::cprintf("Control-Break pressed.  Program aborting ...\n");
+    return 1;  // go on: the test reads the screen afterwards
+  });
+  con::raise_break();
+  EXPECT_EQ(unseen_rows(shown_), Rows{"Control-Break pressed.  Program aborting ..."});
+}
+
 TEST_F(LeftoverTest, AMessageWrappedInANarrowWindowIsOneLine) {
   con::textattr(0x30);
   con::window(3, 2, 22, 8);  // a pull-down, 20 wide

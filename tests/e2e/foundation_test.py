@@ -131,7 +131,27 @@ def ctrl_break_in_menu(program):
         pane.wait_text("Save to File")
         pane.send("C-c")
         rows = pane.wait_text("status=")
-        check(any(BREAK_MESSAGE in r for r in rows), "the message in one line", rows)
+        at = next(i for i, r in enumerate(rows) if r.startswith("status="))
+        # The message in one line, and nothing of the pull-down it scrolled.
+        check(at > 1 and rows[at - 1] == BREAK_MESSAGE and "echo status" in rows[at - 2],
+              "only the message, in one line", rows)
+        check_shell_usable(pane)
+
+
+def ctrl_break_in_dialog(program):
+    """Ctrl-C while a name is typed: only the message is left."""
+    with shell(program) as pane:
+        wait_start_screen(pane)
+        pane.send("M-f")
+        pane.wait_text("Save to File")
+        pane.send("Enter")
+        pane.wait_text("Please keyin the file name below:")
+        pane.type("xy")
+        pane.wait_for(lambda rows: any("xy" in r for r in rows), "the typed name")
+        pane.send("C-c")
+        rows = pane.wait_text("status=")
+        at = next(i for i, r in enumerate(rows) if r.startswith("status="))
+        check(at > 0 and rows[at - 1] == BREAK_MESSAGE, "only the message left", rows)
         check_shell_usable(pane)
 
 
@@ -173,7 +193,7 @@ def small_terminal(program):
         wait_start_screen(pane)
 
 
-CASES = [start_screen, file_menu, ctrl_break, ctrl_break_in_menu, file_exit, terminated,
+CASES = [start_screen, file_menu, ctrl_break, ctrl_break_in_menu, ctrl_break_in_dialog, file_exit, terminated,
          small_terminal]
 
 

@@ -42,6 +42,7 @@ HEX_STATUS = "Press F1 to return TEXT Mode Data"
 SAVED = re.compile(r"^(\d+) bytes analysed file saved\.$")
 HEX_ROW = re.compile(r"^[0-9A-F]{4} : ")
 MISSING = "/no/such/file"
+MISSING_ERROR = "File Open Error: /no/such/file: No such file or directory"
 
 
 # --- the expected text ---------------------------------------------------------
@@ -83,6 +84,13 @@ def wait_blank(pane, message):
     return pane.wait_for(
         lambda rows: len(rows) == 25 and main_area(rows) == [""] * 20
         and message in status(rows), "a blank main area and %r" % message)
+
+
+def wait_start_screen(pane):
+    """The main area and the status line blank: no capture."""
+    return pane.wait_for(
+        lambda rows: len(rows) == 25 and main_area(rows) == [""] * 20
+        and status(rows).strip() == "" and frame_whole(rows), "the screen of no capture")
 
 
 def frame_whole(rows):
@@ -168,7 +176,7 @@ def open_file(pane, name):
 
 def save_file(pane, name, dump):
     """Saves through the Save dialog; checks the file against kovdump and the
-    count reported (the text with its 3-byte record marks)."""
+    count reported (the bytes in the file)."""
     under = main_area(pane.capture())
     choose(pane, "M-f", "Save to File")
     type_name(pane, SAVE_TITLE, name)
@@ -181,20 +189,24 @@ def save_file(pane, name, dump):
     check(data == dump.data, "%s holds kovdump's text (%d bytes, %d expected)"
           % (name, len(data), len(dump.data)))
     count = int(SAVED.match(rows[23]).group(1))
-    check(count == len(data) + 3 * dump.records,
-          "the count %d is the text with its marks: %d + 3 x %d" % (count, len(data), dump.records),
+    check(count == len(data), "the count %d is the bytes in the file: %d" % (count, len(data)),
           rows)
 
 
-def save_empty(pane, name):
-    """Saves while there is no analysed text: an empty file and the count 0."""
+def save_refused(pane, name, reason):
+    """Save with no analysed text: no dialog, the reason on the status line
+    and the file that stood there as it was."""
+    with open(name, "wb") as old:
+        old.write(b"old text\r\n")
+    under = main_area(pane.wait_for(lambda rows: "Save to File" not in "".join(rows),
+                                    "no pull-down open"))
     choose(pane, "M-f", "Save to File")
-    type_name(pane, SAVE_TITLE, name)
-    pane.send("Enter")
-    pane.wait_for(lambda rows: rows[23].startswith(" 0 bytes analysed file saved.")
-                  or rows[23].startswith("0 bytes analysed file saved."), "the count 0 reported")
+    rows = pane.wait_for(lambda rows: reason in status(rows) and "Save to File" not in rows[3],
+                         "Save refused with %r" % reason)
+    check(SAVE_TITLE not in "".join(rows), "no Save dialog", rows)
+    check(main_area(rows) == under, "the main area as it was", rows)
     with open(name, "rb") as saved:
-        check(saved.read() == b"", "%s is empty" % name)
+        check(saved.read() == b"old text\r\n", "%s untouched" % name)
 
 
 def close_file(pane, shown):
@@ -246,9 +258,11 @@ def protocol_filter(program, kovdump, capture):
         wait_blank(pane, NO_DATA)
         folder = tempfile.mkdtemp(prefix="kovj")
         try:
+            save_refused(pane, os.path.join(folder, "none.txt"), NO_DATA)
             for key in ["F1", "NPage"]:
-                # Saving the empty text puts another message there first.
-                save_file(pane, os.path.join(folder, "none.txt"), nothing)
+                # Another message is put there first.
+                open_file(pane, MISSING)
+                wait_blank(pane, MISSING_ERROR)
                 pane.send(key)
                 wait_blank(pane, NO_DATA)
         finally:
@@ -267,20 +281,21 @@ def save_text(program, kovdump, capture):
         with Pane("%s %s" % (program, capture)) as pane:
             wait_page(pane, everything, 0)
             save_file(pane, os.path.join(folder, "all.txt"), everything)
-            # Close answered No and an aborted Open keep the file open, but its
-            # analysed text was discarded when the dialog opened: Close, No puts
-            # the screen back as it was; the aborted Open redraws the view from
-            # no text, and a save writes an empty file until the next load.
+            # Close answered No and an aborted Open change nothing: the screen
+            # as it was, with the second page and record 2 selected, and the
+            # whole text saved afterwards.
+            pane.send("NPage", "Right")
+            before = pane.wait_for(lambda rows: main_area(rows) == everything.page(20)
+                                   and "msg_no/(total)= 2/" in status(rows), "page 2, record 2")
             choose(pane, "M-f", "Close")
             pane.wait_text(CLOSE_TITLE)
             pane.send("Escape")
-            pane.wait_for(lambda rows: main_area(rows) == everything.page(0)
-                          and CLOSE_TITLE not in "".join(rows), "the page back after Close, No")
+            pane.wait_for(lambda rows: rows == before, "the screen back after Close, No")
             choose(pane, "M-f", "Open...")
-            pane.wait_text(OPEN_TITLE)
+            type_name(pane, OPEN_TITLE, "other.kov")
             pane.send("Escape")
-            wait_blank(pane, "msg_no/(total)= 1/(%d)" % everything.records)
-            save_empty(pane, os.path.join(folder, "empty.txt"))
+            pane.wait_for(lambda rows: rows == before, "the screen back after an aborted Open")
+            save_file(pane, os.path.join(folder, "again.txt"), everything)
             # ALL on: the first choice selects DTE-DCE alone, the second adds Q.931.
             toggle(pane, "M-p", "DTE-DCE", ["DTE-DCE"])
             toggle(pane, "M-p", "Q.931 + Q.921", ["DTE-DCE", "Q.931 + Q.921"],
@@ -309,6 +324,7 @@ def close_and_reopen(program, kovdump, capture):
         # Nothing was typed this time, yet only the name's last 30 characters
         # fit the field.
         close_file(pane, capture[-30:])
+        wait_start_screen(pane)  # the status block goes with the capture
         pane.send("F1")
         rows = wait_blank(pane, NO_FILE)
         # The cursor keys are ignored without a file; the menu opened after
@@ -363,14 +379,20 @@ def help_text(program, kovdump, capture):
 
 def missing_file(program, kovdump, capture):
     with Pane("%s %s" % (program, MISSING)) as pane:
-        started = wait_blank(pane, NO_DATA)
+        # The reason stays readable on the status line.
+        started = wait_blank(pane, MISSING_ERROR)
         check(frame_whole(started), "the frame drawn", started)
         pane.send("F1")
         wait_blank(pane, NO_FILE)
         # The same as a failed open typed in the dialog.
         open_file(pane, MISSING)
-        rows = wait_blank(pane, NO_DATA)
+        rows = wait_blank(pane, MISSING_ERROR)
         check(rows == started, "the failed open's screen", rows)
+        folder = tempfile.mkdtemp(prefix="kovj")
+        try:
+            save_refused(pane, os.path.join(folder, "none.txt"), NO_FILE)
+        finally:
+            shutil.rmtree(folder)
 
 
 def failed_then_good(program, kovdump, capture):
@@ -378,8 +400,8 @@ def failed_then_good(program, kovdump, capture):
     with Pane(program) as pane:
         pane.wait_for(lambda rows: rows and rows[0] == MENU_BAR, "the start-up screen")
         open_file(pane, MISSING)
-        wait_blank(pane, NO_DATA)
-        # The failed open emptied the name.
+        wait_blank(pane, MISSING_ERROR)
+        # No capture was loaded: there is no name to close.
         choose(pane, "M-f", "Close")
         rows = pane.wait_text(CLOSE_TITLE)
         check(dialog_field(rows) == "No file is openning.", "no name kept", rows)
@@ -394,9 +416,13 @@ def failed_then_good(program, kovdump, capture):
         pane.send("Enter")
         wait_page(pane, dump, 0)
 
-        # With records loaded before, the open error stays on the status line.
+        # A failed open keeps what was loaded: its view, and the reason on
+        # the status line.
         open_file(pane, MISSING)
-        wait_blank(pane, "File Open Error: No such file or directory")
+        pane.wait_for(lambda rows: main_area(rows) == dump.page(0)
+                      and MISSING_ERROR in status(rows), "the view kept and the error said")
+        pane.send("Down")
+        pane.wait_for(lambda rows: main_area(rows) == dump.page(1), "the view goes on")
         open_file(pane, capture)
         wait_page(pane, dump, 0)
 

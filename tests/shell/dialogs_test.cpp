@@ -202,6 +202,7 @@ TEST_F(DialogTest, OpenAbortedChangesNothing) {
   type("other.kov");
   press(kovpc::KEY_ESC);
   EXPECT_EQ(snapshot(), view) << dump();
+  EXPECT_STREQ(kovpc::filename_buf, "trace.kov");  // what was typed is gone
   EXPECT_EQ(std::string(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am), text);
   open_dialog(2);
   type("out.txt\r");
