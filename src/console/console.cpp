@@ -20,6 +20,7 @@ struct Console {
   std::deque<int> keys;
   break_handler on_break = nullptr;
   ScreenPos break_from;
+  bool typing = false;
   Backend* backend = nullptr;
   std::uint32_t dirty = 0;
   unsigned bells = 0;
@@ -262,6 +263,14 @@ void push_scan(int scan_code) {
 
 bool key_pending() {
   return !state().keys.empty();
+}
+
+void set_text_entry(bool on) {
+  state().typing = on;
+}
+
+bool text_entry() {
+  return state().typing;
 }
 
 void ctrlbrk(break_handler handler) {

@@ -83,6 +83,12 @@ bool key_pending();
 
 struct NoMoreKeys {};
 
+// While a name is typed, characters beyond ASCII are text: the backend
+// passes on the bytes the terminal's character set gives them (UTF-8),
+// instead of taking a few of them for Alt keys, as some terminals send those.
+void set_text_entry(bool on);
+bool text_entry();
+
 // Ctrl-Break: the handler returns 0 to end the program, anything else to
 // go on. raise_break() runs it as the keyboard would.
 using break_handler = int (*)();

@@ -3,7 +3,7 @@
 #include "console/console.h"
 // clang-format off
 #include "console/curses_screen.h"
-#include "console/curses_cp437.h"
+#include "console/cp437.h"
 #include <curses.h>
 // clang-format on
 

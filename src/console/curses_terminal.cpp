@@ -11,10 +11,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ class TerminalBackend : public Backend {
 
  private:
   void deliver(term::PcKey key);
+  void deliver_text(wchar_t ch);
   bool redraw_ = true;
 };
 
@@ -118,8 +121,22 @@ void TerminalBackend::wait_for_key() {
       }
       pending = next;
     }
-    deliver(term::translate_key(term::KeySource::character, static_cast<int>(in.code)));
+    if (text_entry() && in.code >= 0x80) {
+      deliver_text(static_cast<wchar_t>(in.code));
+    } else {
+      deliver(term::translate_key(term::KeySource::character, static_cast<int>(in.code)));
+    }
   }
+}
+
+// A character typed into a name: the bytes of the terminal's character set.
+void TerminalBackend::deliver_text(wchar_t ch) {
+  if (!term::screen_fits()) return;
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  const std::size_t count = std::wcrtomb(bytes, ch, &state);
+  if (count == static_cast<std::size_t>(-1)) return;
+  for (std::size_t i = 0; i < count; ++i) push_key(static_cast<unsigned char>(bytes[i]));
 }
 
 // Gives the terminal back and dies of the signal as if it had not been caught.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "capture/record_index.h"
+#include "console/cp437.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -17,11 +18,9 @@ constexpr std::size_t kStatusWidth = 79;
 // "PREFIX NAME: REASON", the name shortened from its start to fit.
 std::string fitted(std::string_view prefix, std::string_view name, std::string_view reason) {
   const std::size_t fixed = prefix.size() + 2 + reason.size();
-  // A control byte in the name would move the cursor of the status line.
-  std::string shown(name);
-  for (char& c : shown) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
+  // The name as the screen can show it: a control byte would move the cursor
+  // of the status line.
+  std::string shown = con::utf8_to_screen(name);
   if (fixed + shown.size() > kStatusWidth) {
     const std::size_t room = kStatusWidth > fixed + 3 ? kStatusWidth - fixed - 3 : 0;
     shown = "..." + shown.substr(shown.size() - std::min(room, shown.size()));

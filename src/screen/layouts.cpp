@@ -6,6 +6,7 @@
 #include "capture/flags.h"
 #include "capture/names.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "screen/menus.h"
 #include "screen/name_field.h"
 #include "screen/windows.h"
@@ -188,8 +189,10 @@ void draw_close_dialog() {
   // loaded again may be long, and it must not run over the box.
   int len = 0;
   while (len < kNameBufSize - 1 && filename_buf[len] != '\0') ++len;
-  const int from = len >= kNameFieldShown ? len - kNameFieldShown : 0;
-  for (int i = from; i < len; ++i) con::putch(static_cast<unsigned char>(filename_buf[i]));
+  const std::string shown = con::utf8_to_screen(std::string_view(filename_buf, len));
+  const std::size_t from = shown.size() > kNameFieldShown ? shown.size() - kNameFieldShown : 0;
+  for (std::size_t i = from; i < shown.size(); ++i)
+    con::putch(static_cast<unsigned char>(shown[i]));
 }
 
 }  // namespace

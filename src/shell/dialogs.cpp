@@ -31,6 +31,7 @@ void open_and_draw(std::uint8_t win_idx) {
 
 // A dialog closed without a change: the screen under it back as it was.
 void close_dialog(std::uint8_t win_idx) {
+  con::set_text_entry(false);
   con::_setcursortype(con::_NOCURSOR);
   win_restore(win_idx);
   win_active = WIN_KOV;
@@ -146,6 +147,7 @@ void open_file_dialog() {
   std::memcpy(name_before_open, filename_buf, kNameBufSize);
   buf_idx = 0;
   open_overlay(WIN_OPTFO);
+  con::set_text_entry(true);
 }
 
 void open_save_dialog() {
@@ -154,6 +156,7 @@ void open_save_dialog() {
     return;
   }
   open_overlay(WIN_OPTFS);
+  con::set_text_entry(true);
 }
 
 void load_named_file(const char* name) {

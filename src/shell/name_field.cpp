@@ -1,7 +1,10 @@
 #include "shell/name_field.h"
 
+#include <string_view>
+
 #include "capture/names.h"
 #include "console/console.h"
+#include "console/cp437.h"
 #include "screen/name_field.h"
 
 namespace kovpc {
@@ -10,10 +13,35 @@ namespace {
 constexpr int kFieldCol = kNameFieldCol, kFieldRow = kNameFieldRow;
 constexpr int kVisible = kNameFieldShown;
 
-// Writes the name from `from` to its end at the start of the field.
-void show_from(const NameField& field, int from) {
+// Continuation bytes still to drop of a character that did not fit.
+int skipping = 0;
+
+bool continuation(std::uint8_t byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+// The bytes of the UTF-8 character that `lead` starts (1 for ASCII and for a
+// byte that starts none).
+int sequence_length(std::uint8_t lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 1;
+}
+
+std::string_view name_of(const NameField& field) {
+  return std::string_view(field.buf, *field.idx);
+}
+
+// Writes the name from its character `from` on at the start of the field, as
+// the screen's code page can show it.
+void show_from(const NameField& field, std::size_t from) {
+  const std::string_view name = name_of(field);
+  const auto starts = con::utf8_starts(name);
+  const std::string shown =
+      con::utf8_to_screen(name.substr(from < starts.size() ? starts[from] : name.size()));
   con::gotoxy(kFieldCol, kFieldRow);
-  for (int i = from; i < *field.idx; ++i) con::putch(static_cast<unsigned char>(field.buf[i]));
+  for (const char c : shown) con::putch(static_cast<unsigned char>(c));
 }
 
 }  // namespace
@@ -27,28 +55,42 @@ NameField save_name_field() {
 
 void field_type(NameField field, std::uint8_t ch) {
   std::uint8_t& idx = *field.idx;
-  if (idx >= kNameBufSize - 1) return;
+  if (continuation(ch) && skipping > 0) {
+    --skipping;
+    return;
+  }
+  skipping = 0;
+  // A character is kept whole or not at all: a name cut inside one would
+  // name another file.
+  const int length = sequence_length(ch);
+  if (idx + length > kNameBufSize - 1) {
+    skipping = length - 1;
+    return;
+  }
   field.buf[idx] = static_cast<char>(ch);
   ++idx;
   field.buf[idx] = '\0';
-  show_from(field, idx < kVisible ? 0 : idx - kVisible);
+  const std::size_t chars = con::utf8_starts(name_of(field)).size();
+  show_from(field, chars < kVisible ? 0 : chars - kVisible);
 }
 
 void field_backspace(NameField field) {
   std::uint8_t& idx = *field.idx;
   if (idx == 0) return;
-  --idx;
+  const auto starts = con::utf8_starts(name_of(field));
+  idx = static_cast<std::uint8_t>(starts.back());  // the whole last character goes
   field.buf[idx] = '\0';
-  if (idx < kVisible) {
+  const std::size_t chars = starts.size() - 1;
+  if (chars < kVisible) {
     // Erase the cell after the name. It is addressed directly rather than by
     // stepping back from the cursor: after the Save dialog was opened again
     // with a kept name the field is blank and the cursor at its start, and a
     // step back would run over the box.
-    con::gotoxy(kFieldCol + idx, kFieldRow);
+    con::gotoxy(kFieldCol + static_cast<int>(chars), kFieldRow);
     con::putch(' ');
-    con::gotoxy(kFieldCol + idx, kFieldRow);
+    con::gotoxy(kFieldCol + static_cast<int>(chars), kFieldRow);
   } else {
-    show_from(field, idx - kVisible);
+    show_from(field, chars - kVisible);
   }
 }
 

@@ -14,10 +14,13 @@ struct NameField {
 NameField open_name_field();  // filename_buf, buf_idx
 NameField save_name_field();  // sfilename_buf, sbuf_idx
 
-// Appends `ch` and shows the name. A name holds at most 79 characters;
-// further characters are ignored.
+// Appends the byte `ch` and shows the name: a name is kept as the bytes the
+// terminal sends (UTF-8), shown in the field as the screen's code page can.
+// A name holds at most 79 bytes; a character that does not fit whole is
+// ignored, and so is everything typed after the name is full.
 void field_type(NameField field, std::uint8_t ch);
-// Removes the last character; nothing when the field is empty.
+// Removes the last character (all its bytes); nothing when the field is
+// empty.
 void field_backspace(NameField field);
 
 }  // namespace kovpc

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "console/curses_cp437.h"
+#include "console/cp437.h"
 #include "console/curses_keys.h"
 #include "console/curses_screen.h"
 // After the other headers: curses defines macros with common names.
@@ -12,7 +12,7 @@
 
 namespace {
 
-using con::term::cp437_to_unicode;
+using con::cp437_to_unicode;
 using con::term::KeyKind;
 using con::term::KeySource;
 using con::term::PcKey;
@@ -49,9 +49,9 @@ TEST(Cp437Table, AsciiStaysAndEveryOtherByteHasAGlyphOfItsOwn) {
 }
 
 TEST(Cp437Table, RowsBecomeUtf8) {
-  EXPECT_EQ(con::term::cp437_to_utf8("\xDA\xC4\xBF ab"), "\u250C\u2500\u2510 ab");
-  EXPECT_EQ(con::term::cp437_to_utf8("\x82t\xE9"), "\u00E9t\u0398");
-  EXPECT_EQ(con::term::cp437_to_utf8(std::string_view("\0\xFF", 2)), " \u00A0");
+  EXPECT_EQ(con::cp437_to_utf8("\xDA\xC4\xBF ab"), "\u250C\u2500\u2510 ab");
+  EXPECT_EQ(con::cp437_to_utf8("\x82t\xE9"), "\u00E9t\u0398");
+  EXPECT_EQ(con::cp437_to_utf8(std::string_view("\0\xFF", 2)), " \u00A0");
 }
 
 PcKey ch(int code) {
@@ -156,6 +156,34 @@ TEST(Colours, EachAttributeGetsAPairOfItsOwn) {
   EXPECT_EQ(look_of(0x30, ColourMode::mono).attrs, A_REVERSE);
   EXPECT_EQ(look_of(0x0F, ColourMode::mono).attrs, A_BOLD);
   EXPECT_EQ(look_of(0x07, ColourMode::mono).attrs, A_NORMAL);
+}
+
+}  // namespace
+
+namespace {
+
+// Text from outside shown in the cells: one cell for each character.
+TEST(Cp437, Utf8TextAsScreenBytes) {
+  struct Case {
+    std::string utf8, screen;
+  };
+  const Case cases[] = {
+      {"plain.kov", "plain.kov"},
+      {"caf\xC3\xA9", "caf\x82"},   // é
+      {"\xE2\x94\x8C", "\xDA"},     // a box corner
+      {"\xE2\x82\xAC", "?"},        // the euro sign: not in the code page
+      {"\xF0\x9F\x98\x80!", "?!"},  // four bytes, one character
+      {"a\x08"
+       "b\x1B\x7F",
+       "a?b??"},                // control characters cannot move the cursor
+      {"\xC3", "?"},            // a sequence cut short
+      {"\xC0\xAF", "??"},       // an overlong form
+      {"\xED\xA0\x80", "???"},  // a surrogate
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(con::utf8_to_screen(c.utf8), c.screen) << c.utf8;
+    EXPECT_EQ(con::utf8_starts(c.utf8).size(), c.screen.size()) << c.utf8;
+  }
 }
 
 }  // namespace

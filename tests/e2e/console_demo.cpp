@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/curses_cp437.h"
+#include "console/cp437.h"
 #include "console/terminal.h"
 #include "demo_view.h"
 #include "screen/windows.h"
@@ -61,7 +61,7 @@ void dump_screen() {
   for (int row = 1; row <= con::kScreenRows; ++row) {
     std::string text = con::row_text(row);
     text.erase(text.find_last_not_of(' ') + 1);
-    std::fprintf(out, "%s\n", con::term::cp437_to_utf8(text).c_str());
+    std::fprintf(out, "%s\n", con::cp437_to_utf8(text).c_str());
   }
   std::fclose(out);
 }

@@ -107,6 +107,33 @@ TEST_F(DialogTest, NameStopsAt79Characters) {
   EXPECT_EQ(field(), name.substr(48, 30) + std::string(5, ' '));
 }
 
+// Names keep every byte the terminal sends (UTF-8): the field shows them as
+// the screen's code page can, the file is opened by the exact name, and
+// Backspace takes a whole character.
+TEST_F(DialogTest, NamesBeyondAsciiKeepTheirBytes) {
+  const std::string name = "caf\xC3\xA9 \xE2\x82\xAC.kov";  // "café €.kov"
+  add_capture(name.c_str(), long_capture());
+  open_dialog(0);
+  type(name);
+  // é is in the code page; the euro sign is not.
+  EXPECT_EQ(field(), "caf\x82 ?.kov" + std::string(25, ' '));
+  press(kovpc::KEY_BS);
+  press(kovpc::KEY_BS);
+  press(kovpc::KEY_BS);
+  press(kovpc::KEY_BS);
+  press(kovpc::KEY_BS);  // the euro sign: three bytes
+  EXPECT_STREQ(kovpc::filename_buf, "caf\xC3\xA9 ");
+  type("\xE2\x82\xAC.kov\r");
+  EXPECT_EQ(kovpc::msg_flag.file_open, 1);
+  EXPECT_EQ(kovpc::raw.item_am, 24);
+
+  // A character that does not fit the 79 bytes is left out whole.
+  open_dialog(0);
+  type(std::string(78, 'n') + "\xC3\xA9x");
+  EXPECT_EQ(kovpc::buf_idx, 79);
+  EXPECT_EQ(std::string(kovpc::filename_buf), std::string(78, 'n') + "x");
+}
+
 TEST_F(DialogTest, OpenLoadsAndShowsTheText) {
   add_capture("a.kov", long_capture());
   open_file("a.kov");

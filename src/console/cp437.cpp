@@ -1,8 +1,8 @@
-#include "console/curses_cp437.h"
+#include "console/cp437.h"
 
 #include <array>
 
-namespace con::term {
+namespace con {
 namespace {
 
 constexpr std::array<char32_t, 256> kCp437 = {
@@ -66,4 +66,72 @@ std::string cp437_to_utf8(std::string_view text) {
   return out;
 }
 
-}  // namespace con::term
+std::optional<std::uint8_t> unicode_to_cp437(char32_t c) {
+  if (c >= 0x20 && c < 0x7F) return static_cast<std::uint8_t>(c);
+  for (int b = 0x80; b < 0x100; ++b) {
+    if (kCp437[b] == c) return static_cast<std::uint8_t>(b);
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `at` and its character,
+// or length 0.
+std::size_t decode_at(std::string_view text, std::size_t at, char32_t& c) {
+  const auto lead = static_cast<std::uint8_t>(text[at]);
+  std::size_t length = 0;
+  if (lead < 0x80) {
+    c = lead;
+    return 1;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<std::uint8_t>(text[at + i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    c = c << 6 | (next & 0x3F);
+  }
+  // Overlong forms, surrogates and code points past the last one.
+  constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::vector<std::size_t> utf8_starts(std::string_view text) {
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; at < text.size();) {
+    starts.push_back(at);
+    char32_t c = 0;
+    const std::size_t length = decode_at(text, at, c);
+    at += length == 0 ? 1 : length;
+  }
+  return starts;
+}
+
+std::string utf8_to_screen(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t c = 0;
+    const std::size_t length = decode_at(text, at, c);
+    const auto glyph = length == 0 ? std::nullopt : unicode_to_cp437(c);
+    out += glyph ? static_cast<char>(*glyph) : '?';
+    at += length == 0 ? 1 : length;
+  }
+  return out;
+}
+
+}  // namespace con
