@@ -6,18 +6,13 @@
 #include "capture/record_bound.h"
 #include "capture/ring.h"
 #include "decode/lapd.h"
+#include "decode/v120.h"
 #include "decode/x75.h"
 #include "text/early_end.h"
 #include "text/form.h"
 
 namespace kovpc {
 namespace {
-
-// The V.120 decoder is not wired in yet: its records end the headline after
-// the direction label's column.
-void end_b_channel_headline() {
-  finish_line(40);
-}
 
 void end_at_headline() {
   finish_line(39);
@@ -39,8 +34,8 @@ constexpr RecordType kRecordTypes[8] = {
     {"AT CMD",     0,   "DTE ->", "<- DCE", 33, end_at_headline},
     {"X.75 SLP B", '1', "DCE:",   "DTE:",   36, update_x75_page},
     {"X.75 SLP B", '2', "DCE:",   "DTE:",   36, update_x75_page},
-    {"V.120    B", '1', "Tx",     "Rx",     36, end_b_channel_headline},
-    {"V.120    B", '2', "Tx",     "Rx",     36, end_b_channel_headline},
+    {"V.120    B", '1', "Tx",     "Rx",     36, update_v120_page},
+    {"V.120    B", '2', "Tx",     "Rx",     36, update_v120_page},
     {nullptr,      0,   nullptr,  nullptr,  0,  nullptr},
     {nullptr,      0,   nullptr,  nullptr,  0,  nullptr},
 };
