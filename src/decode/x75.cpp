@@ -15,6 +15,10 @@ namespace {
 constexpr std::uint8_t kPollFinal = 0x10;
 constexpr std::uint16_t kHeader = 2;  // address, control
 
+// By the P/F bit.
+constexpr const char* kInfoPoll[2] = {"P:0", "P:1"};
+constexpr const char* kSupervisoryPollFinal[2] = {"P/F:0", "P/F:1"};
+
 // By bits 4-3 of a supervisory frame's control octet; 3 is a selective
 // reject, which basic mode does not have.
 constexpr const char* kSupervisory[4] = {"RR", "RNR", "REJ", "S??"};
@@ -57,7 +61,7 @@ void update_x75_page() {
 void proc_x75_I_frame() {
   const std::uint8_t control = octet_here();
   put_text(50, "INFO");
-  put_text(56, pf_bit(control) != 0 ? "P:1" : "P:0");
+  put_text(56, kInfoPoll[pf_bit(control)]);
   put_text(62, "NR=  NS=");
   val2buf(control >> 5, lptr + 65, 1);
   val2buf((control & 0x0F) >> 1, lptr + 70, 1);
@@ -67,7 +71,7 @@ void proc_x75_I_frame() {
 
 void proc_x75_S_frame() {
   const std::uint8_t control = octet_here();
-  put_text(56, pf_bit(control) != 0 ? "P/F:1" : "P/F:0");
+  put_text(56, kSupervisoryPollFinal[pf_bit(control)]);
   put_text(50, kSupervisory[(control & 0x0F) >> 2]);
   put_text(62, "NR=");
   val2buf(control >> 5, lptr + 65, 1);
