@@ -6,17 +6,13 @@
 #include "capture/record_bound.h"
 #include "capture/ring.h"
 #include "decode/lapd.h"
+#include "decode/v120.h"
+#include "decode/x75.h"
 #include "text/early_end.h"
 #include "text/form.h"
 
 namespace kovpc {
 namespace {
-
-// The frame decoders end the headline themselves from the column shown here
-// on. Until a decoder is wired in, its records end the headline there.
-void end_b_channel_headline() {
-  finish_line(40);
-}
 
 void end_at_headline() {
   finish_line(39);
@@ -36,10 +32,10 @@ struct RecordType {
 constexpr RecordType kRecordTypes[8] = {
     {"LAPD",       0,   "D  TE ", "D  NT ", 33, update_lapd_page},
     {"AT CMD",     0,   "DTE ->", "<- DCE", 33, end_at_headline},
-    {"X.75 SLP B", '1', "DCE:",   "DTE:",   36, end_b_channel_headline},
-    {"X.75 SLP B", '2', "DCE:",   "DTE:",   36, end_b_channel_headline},
-    {"V.120    B", '1', "Tx",     "Rx",     36, end_b_channel_headline},
-    {"V.120    B", '2', "Tx",     "Rx",     36, end_b_channel_headline},
+    {"X.75 SLP B", '1', "DCE:",   "DTE:",   36, update_x75_page},
+    {"X.75 SLP B", '2', "DCE:",   "DTE:",   36, update_x75_page},
+    {"V.120    B", '1', "Tx",     "Rx",     36, update_v120_page},
+    {"V.120    B", '2', "Tx",     "Rx",     36, update_v120_page},
     {nullptr,      0,   nullptr,  nullptr,  0,  nullptr},
     {nullptr,      0,   nullptr,  nullptr,  0,  nullptr},
 };
