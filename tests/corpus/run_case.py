@@ -8,6 +8,7 @@ expected text; shows a diff when they differ.
 Lines of the description that start with "#!" set how the case is run:
     #! kovdump --prtcl q931 --ch d    options for kovdump
     #! early-ends 3                   early ends the case has (default 0)
+    #! status 1                       kovdump's exit status (default 0)
 With --update the expected text is written instead of compared.
 """
 
@@ -20,7 +21,7 @@ import tempfile
 
 
 def directives(description):
-    options, early_ends = [], 0
+    options, early_ends, status = [], 0, 0
     with open(description, encoding="latin-1") as f:
         for line in f:
             if not line.startswith("#!"):
@@ -30,9 +31,11 @@ def directives(description):
                 options += words[1:]
             elif words[:1] == ["early-ends"] and len(words) == 2:
                 early_ends = int(words[1])
+            elif words[:1] == ["status"] and len(words) == 2:
+                status = int(words[1])
             else:
                 sys.exit(f"{description}: unknown directive: {line.strip()}")
-    return options, early_ends
+    return options, early_ends, status
 
 
 def readable(text):
@@ -51,7 +54,7 @@ def main():
     if len(args) != 4:
         sys.exit(__doc__)
     kovmake, kovdump, description, expected_path = args
-    options, expected_early = directives(description)
+    options, expected_early, expected_status = directives(description)
 
     with tempfile.TemporaryDirectory() as tmp:
         capture = os.path.join(tmp, "case.kov")
@@ -60,8 +63,8 @@ def main():
             sys.exit(f"kovmake failed: {made.stderr.decode(errors='replace')}")
         run = subprocess.run([kovdump, *options, "--early-ends", capture], capture_output=True)
     stderr = run.stderr.decode(errors="replace")
-    if run.returncode != 0:
-        sys.exit(f"kovdump exit status {run.returncode}: {stderr}")
+    if run.returncode != expected_status:
+        sys.exit(f"kovdump exit status {run.returncode}, expected {expected_status}: {stderr}")
 
     if update:
         with open(expected_path, "wb") as f:
