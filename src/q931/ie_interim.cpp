@@ -31,9 +31,6 @@ void ie_CallState() {
 void ie_ChanId() {
   skip_content();
 }
-void ie_Facility() {
-  skip_content();
-}
 void ie_ProgInd() {
   skip_content();
 }
