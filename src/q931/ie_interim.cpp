@@ -31,15 +31,6 @@ void ie_CallState() {
 void ie_ChanId() {
   skip_content();
 }
-void ie_ProgInd() {
-  skip_content();
-}
-void ie_NetSpecFclty() {
-  skip_content();
-}
-void ie_NotiInd() {
-  skip_content();
-}
 void ie_Disp() {
   skip_content();
 }
