@@ -31,18 +31,6 @@ void ie_CallState() {
 void ie_ChanId() {
   skip_content();
 }
-void ie_Disp() {
-  skip_content();
-}
-void ie_DateTime() {
-  skip_content();
-}
-void ie_KeyPad() {
-  skip_content();
-}
-void ie_Signal() {
-  skip_content();
-}
 void ie_CingPtyNum() {
   skip_content();
 }
