@@ -31,18 +31,6 @@ void ie_CallState() {
 void ie_ChanId() {
   skip_content();
 }
-void ie_CingPtyNum() {
-  skip_content();
-}
-void ie_CingPtySub() {
-  skip_content();
-}
-void ie_TranNetSel() {
-  skip_content();
-}
-void ie_RestartInd() {
-  skip_content();
-}
 void ie_HLC() {
   skip_content();
 }
