@@ -31,11 +31,5 @@ void ie_CallState() {
 void ie_ChanId() {
   skip_content();
 }
-void ie_HLC() {
-  skip_content();
-}
-void ie_UU() {
-  skip_content();
-}
 
 }  // namespace kovpc
