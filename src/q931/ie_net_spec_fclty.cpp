@@ -55,8 +55,9 @@ void ie_NetSpecFclty() {
       id_len = static_cast<std::uint8_t>(id_len - shown);
       len = static_cast<std::uint8_t>(len - shown);
     }
-    // Characters beyond the 19th are not shown; an identification longer
-    // than the element runs into its end here.
+    // Characters beyond the 19th are not shown. An identification announced
+    // longer than the element leaves the count wrapped, not 0: octet 4 is
+    // then missing and the element ends early.
     pass_over(id_len);
     len = static_cast<std::uint8_t>(len - id_len);
     if (len == 0) return;
