@@ -122,6 +122,14 @@ TEST(Facility, InvokeIdentifier) {
                invoke_id_head("0000100", "4   bytes "),
                {"    6.2  ******** Invoke identifier   : 0x01                                ",
                 "                  [ element ends early ]"}})},
+      // A returned result passes over what follows the identifier: the end
+      // is met in the identifier all the same.
+      {"1C 06 91 A2 03 02 04 01",
+       joined({kProfile,
+               component("00010", "return result", "0000011", "3  "),
+               invoke_id_head("0000100", "4   bytes "),
+               {"    6.2  ******** Invoke identifier   : 0x01                                ",
+                "                  [ element ends early ]"}})},
       {"1C 0A 91 A1 07 02 09 01 02 03 04 05",
        joined({kProfile,
                component("00001", "invoke", "0000111", "7  "),
@@ -171,13 +179,19 @@ TEST(Facility, InvokeArguments) {
                 "         0------- Length format       : length is on octet unit",
                 "         -0000001 Length of preferred : 1  byte   ",
                 "         00000010 Preferred value     : 2  "}})},
-      // A sequence of 7 octets where 6 are left is not decoded.
+      // A sequence of 7 or of 5 octets where 6 are left is not decoded.
       {"1C 11 91 A1 0E 02 01 01 02 01 20 30 07 80 01 05 81 01 02",
        joined({kProfile,
                component("00001", "invoke", "0001110", "14 "),
                invoke_id,
                operation,
                {"         -0000111 Sequence tag length : 7  bytes  "}})},
+      {"1C 11 91 A1 0E 02 01 01 02 01 20 30 05 80 01 05 81 01 02",
+       joined({kProfile,
+               component("00001", "invoke", "0001110", "14 "),
+               invoke_id,
+               operation,
+               {"         -0000101 Sequence tag length : 5  bytes  "}})},
       // The count ends after the operation value's length.
       {"1C 08 91 A1 05 02 01 01 02 01",
        joined({kProfile,
