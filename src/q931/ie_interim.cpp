@@ -31,47 +31,5 @@ void ie_CallState() {
 void ie_ChanId() {
   skip_content();
 }
-void ie_Facility() {
-  skip_content();
-}
-void ie_ProgInd() {
-  skip_content();
-}
-void ie_NetSpecFclty() {
-  skip_content();
-}
-void ie_NotiInd() {
-  skip_content();
-}
-void ie_Disp() {
-  skip_content();
-}
-void ie_DateTime() {
-  skip_content();
-}
-void ie_KeyPad() {
-  skip_content();
-}
-void ie_Signal() {
-  skip_content();
-}
-void ie_CingPtyNum() {
-  skip_content();
-}
-void ie_CingPtySub() {
-  skip_content();
-}
-void ie_TranNetSel() {
-  skip_content();
-}
-void ie_RestartInd() {
-  skip_content();
-}
-void ie_HLC() {
-  skip_content();
-}
-void ie_UU() {
-  skip_content();
-}
 
 }  // namespace kovpc

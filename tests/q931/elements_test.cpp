@@ -137,11 +137,17 @@ TEST(VariableLengthElements, EveryTableEntryIsNamedAndPassedOver) {
 }
 
 TEST(VariableLengthElements, NamesAsStored) {
-  const auto lines = element_lines("18 00 7E 00 7C 00");
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0].substr(40), "Channel Idetification      ");
-  EXPECT_EQ(lines[2].substr(40), "User-User                  ");
-  EXPECT_EQ(lines[4].substr(40), "Low Layer Capability       ");
+  // The identifier lines only: what the decoders show does not matter here.
+  std::vector<std::string> names;
+  for (const auto& line : element_lines("18 00 7E 00 7C 00")) {
+    if (line.starts_with("    1    ")) names.push_back(line.substr(40));
+  }
+  const std::vector<std::string> expected = {
+      "Channel Idetification      ",
+      "User-User                  ",
+      "Low Layer Capability       ",
+  };
+  EXPECT_EQ(names, expected);
 }
 
 // An element longer than what is left of its message shows the octets that
