@@ -85,7 +85,8 @@ TEST_F(AnalysedTextTest, HexViewAndBackKeepTheTextScreen) {
   std::snprintf(offset, sizeof offset, "%04X : ", line * 16);
   EXPECT_EQ(viewtest::main_row(1).substr(0, 7), offset);
   EXPECT_EQ(kovtest::cells(25, 2, 21), "Tx:  DTE-DCE Prtcl  ");
-  EXPECT_EQ(kovtest::cells(24, 2, 25), "msg_no/(total)= 2/(" + std::to_string(raw.item_am) + ")  ");
+  const std::string block = "msg_no/(total)= 2/(" + std::to_string(raw.item_am) + ")  ";
+  EXPECT_EQ(kovtest::cells(24, 2, 1 + static_cast<int>(block.size())), block);
   // The second record ("\r\nOK\r\n" from the adapter) in red and cyan.
   const std::uint16_t at = raw.item_pos[1];
   for (int i = 0; i < 30; ++i) kovpc::mode_hex_key(kovpc::SCAN_DOWN);
