@@ -137,7 +137,9 @@ def main(argv=None):
                 with open(kept, "wb") as f:
                     f.write(data)
             if len(differing) < a.show:
-                if theirs == ours:
+                if rc != 0:
+                    print("--- capture %d: kovdump exit status %d" % (i, rc))
+                elif theirs == ours:
                     print("--- capture %d: same text; kovdump exit %d, early ends %s, reference %d"
                           % (i, rc, their_early, early))
                 else:

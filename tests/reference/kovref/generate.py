@@ -59,7 +59,8 @@ def element_any(rng):
         return element(rng, ident, rand_bytes(rng, weighted_length(rng, 30)))
     if roll < 0.8:
         ident = rng.choice(UNKNOWN_IDENTS)
-        return element(rng, ident, rand_bytes(rng, weighted_length(rng, 40)))
+        top = 255 if rng.random() < 0.1 else 40
+        return element(rng, ident, rand_bytes(rng, weighted_length(rng, top)))
     return bytes([rng.randrange(0x80, 0x100)])
 
 
@@ -89,6 +90,11 @@ def q931(rng, elements):
 
 
 def q931_any(rng):
+    if rng.random() < 0.03:
+        # A long message: three-digit lengths and counts past 255 and 999.
+        elements = [element(rng, rng.choice(UNKNOWN_IDENTS), rand_bytes(rng, rng.randint(150, 255)))
+                    for _ in range(rng.randint(2, 6))]
+        return q931(rng, elements)
     return q931(rng, [element_any(rng) for _ in range(rng.choice((0, 1, 2, 3, 4, 5, 6, 8)))])
 
 
@@ -173,7 +179,9 @@ def at_chars(rng):
     if roll < 0.5:
         return rng.choice(AT_TEXTS)
     alphabet = [c for c in range(0x20, 0x7F)] + [0x0D, 0x0A] * 6
-    return bytes(rng.choice(alphabet) for _ in range(weighted_length(rng, 90)))
+    # Now and then a long one, for a four-digit length in the headline.
+    n = weighted_length(rng, 90) if roll < 0.97 else rng.randint(990, 1500)
+    return bytes(rng.choice(alphabet) for _ in range(n))
 
 
 def cut(rng, payload):

@@ -79,6 +79,11 @@ def element_walk(t, r, direction):
                     format_unknown_ie(t, r, ident)
         except EndsEarly as e:
             t.ends_early(e.text)
+        else:
+            if length_at + length > end - 1:
+                # The element reaches past the record: the message is cut,
+                # even where its decoder did not need the missing octets.
+                t.ends_early(RECORD_ENDS)
         last = length_at + length
         if last >= end - 1:
             return
