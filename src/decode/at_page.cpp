@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "capture/record_bound.h"
 #include "capture/ring.h"
 #include "decode/headline.h"
 #include "text/form.h"
@@ -8,27 +9,46 @@ namespace kovpc {
 namespace {
 constexpr std::uint8_t kCR = 0x0D;
 constexpr std::uint8_t kLF = 0x0A;
+constexpr std::uint8_t kEsc = 0x1B;
 // A response from the DCE starts with two bytes (CR LF) that are not shown.
 constexpr std::uint16_t kDceLeadBytes = 2;
-}  // namespace
 
-void update_at_page() {
-  std::uint16_t count = 0;
-  if (raw.item_dir) {
-    move_next_byte(kDceLeadBytes);
-    count = kDceLeadBytes;
+// One recorded character into the text. An ESC (terminals send escape
+// sequences, and people press Esc in command mode) would be taken for a
+// record mark by the view and the saver, and the two bytes after it lost:
+// it goes in as the two characters "^[".
+void append_character(std::uint8_t byte) {
+  if (byte == kEsc) {
+    append_byte('^');
+    append_byte('[');
+    return;
   }
-  // The characters go in as recorded, control characters included; what
-  // does not fit below form.size is dropped.
-  for (; count < raw.item_len; ++count) {
-    const std::uint8_t byte = cur_byte();
-    if (append_byte(byte) && byte == kCR) ++form.line_am;
-    move_next_byte(1);
-  }
+  if (append_byte(byte) && byte == kCR) ++form.line_am;
+}
+
+// The characters end with a line end, so that the next line starts on its own.
+void end_the_line() {
   if (form.ptr != nullptr && form.idx > 0 && form.ptr[form.idx - 1] != kLF) {
     append_byte(kCR);
     append_byte(kLF);
   }
+}
+
+}  // namespace
+
+void update_at_page() {
+  const std::uint16_t skipped = raw.item_dir ? kDceLeadBytes : 0;
+  // The characters go in as recorded, control characters included.
+  try {
+    for (std::uint16_t count = 0; count < raw.item_len; ++count) {
+      const std::uint8_t byte = count == 0 ? octet_here() : next_octet();
+      if (count >= skipped) append_character(byte);
+    }
+  } catch (const EndsEarly&) {
+    end_the_line();  // a record cut short says so on a line of its own
+    throw;
+  }
+  end_the_line();
 }
 
 }  // namespace kovpc

@@ -16,6 +16,8 @@ bool within_element(void (*show)()) {
     const auto element = RecordBound::element(length);
     cut = element.cut_by_record();
     show();
+    // The message is cut even where the decoder did not need what is missing.
+    if (cut) show_early_end(EarlyEnd::record);
   } catch (const EndsEarly& e) {
     show_early_end(e.end);
     if (e.end == EarlyEnd::record) return false;
