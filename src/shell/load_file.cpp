@@ -11,6 +11,7 @@
 #include "screen/status_hook.h"
 #include "screen/windows.h"
 #include "shell/name_dialog.h"
+#include "shell/program_end.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -33,7 +34,7 @@ void report_problem(const std::string& text) {
 [[noreturn]] void out_of_memory() {
   redraw_status();
   status_printf(2, 1, "Not enough memory available.");
-  std::exit(1);
+  end_program(1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shell/keys.h"
 #include "shell/menu_keys.h"
 #include "shell/overlay.h"
+#include "shell/program_end.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -32,7 +33,7 @@ void replace_file_menu_by(std::uint8_t dialog) {
   con::textbackground(con::BLACK);
   con::_setcursortype(con::_NORMALCURSOR);
   for (int i = 0; i < con::kScreenCols * con::kScreenRows; ++i) con::putch(' ');
-  std::exit(1);
+  end_program(1);
 }
 
 void file_selection(std::uint8_t entry) {

@@ -9,6 +9,7 @@
 #include "shell/dialogs.h"
 #include "shell/main_keys.h"
 #include "shell/menu_keys.h"
+#include "shell/program_end.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -22,7 +23,7 @@ void init_sys() {
 int c_break() {
   con::cprintf("Control-Break pressed.  Program aborting ...\n");
   init_text();
-  std::exit(kBreakExitStatus);
+  end_program(kBreakExitStatus);
 }
 
 namespace {
