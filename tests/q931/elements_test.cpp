@@ -70,13 +70,16 @@ TEST(SingleOctetElements, ShiftCongestionAndReserved) {
 
 TEST(SingleOctetElements, ElementsAfterALockingShiftUseTheOneTable) {
   const auto lines = element_lines("96 04 02 88 90 A1");
-  ASSERT_EQ(lines.size(), 5u);
+  // The shift's three lines, then the bearer capability's lines by its
+  // decoder.
+  ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(
       lines[3],
       cols(67,
            {{4, "1"}, {9, "00000100"}, {18, "INFORMATION ELEMENT :"}, {40, "Bearer Capability"}}));
   EXPECT_EQ(lines[4],
             cols(48, {{4, "2"}, {9, "00000010"}, {18, "IE length           :"}, {40, "2  bytes"}}));
+  EXPECT_EQ(lines[7], "         ---01000 Info. trans. cap.   : Unrestricted Digit");
 }
 
 TEST(UnknownElements, ContentRowsOfFiveOctets) {
@@ -137,11 +140,14 @@ TEST(VariableLengthElements, EveryTableEntryIsNamedAndPassedOver) {
 }
 
 TEST(VariableLengthElements, NamesAsStored) {
-  const auto lines = element_lines("18 00 7E 00 7C 00");
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0].substr(40), "Channel Idetification      ");
-  EXPECT_EQ(lines[2].substr(40), "User-User                  ");
-  EXPECT_EQ(lines[4].substr(40), "Low Layer Capability       ");
+  // The identifier lines, whatever the decoders show of the empty elements.
+  std::vector<std::string> names;
+  for (const auto& line : element_lines("18 00 7E 00 7C 00")) {
+    if (line.starts_with("    1    ")) names.push_back(line.substr(40));
+  }
+  const std::vector<std::string> expected = {
+      "Channel Idetification      ", "User-User                  ", "Low Layer Capability       "};
+  EXPECT_EQ(names, expected);
 }
 
 // An element longer than what is left of its message shows the octets that
