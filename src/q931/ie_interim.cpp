@@ -16,9 +16,6 @@ void skip_content() {
 void ie_SegmentMsg() {
   skip_content();
 }
-void ie_Cause() {
-  skip_content();
-}
 void ie_CallId() {
   skip_content();
 }
