@@ -13,15 +13,6 @@ void skip_content() {
 }
 }  // namespace
 
-void ie_SegmentMsg() {
-  skip_content();
-}
-void ie_CallId() {
-  skip_content();
-}
-void ie_CallState() {
-  skip_content();
-}
 void ie_ChanId() {
   skip_content();
 }
