@@ -13,9 +13,6 @@ void skip_content() {
 }
 }  // namespace
 
-void ie_ChanId() {
-  skip_content();
-}
 void ie_Facility() {
   skip_content();
 }
