@@ -70,13 +70,16 @@ TEST(SingleOctetElements, ShiftCongestionAndReserved) {
 
 TEST(SingleOctetElements, ElementsAfterALockingShiftUseTheOneTable) {
   const auto lines = element_lines("96 04 02 88 90 A1");
-  ASSERT_EQ(lines.size(), 5u);
+  // The shift's three lines, then the bearer capability's lines by its
+  // decoder.
+  ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(
       lines[3],
       cols(67,
            {{4, "1"}, {9, "00000100"}, {18, "INFORMATION ELEMENT :"}, {40, "Bearer Capability"}}));
   EXPECT_EQ(lines[4],
             cols(48, {{4, "2"}, {9, "00000010"}, {18, "IE length           :"}, {40, "2  bytes"}}));
+  EXPECT_EQ(lines[7], "         ---01000 Info. trans. cap.   : Unrestricted Digit");
 }
 
 TEST(UnknownElements, ContentRowsOfFiveOctets) {
