@@ -9,6 +9,7 @@ draws it again. Exit status 0 only when every capture agrees.
 import argparse
 import difflib
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -60,8 +61,8 @@ def run_kovdump(kovdump, path, prtcl, ch, early_ends):
     p = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     count = None
     if early_ends:
-        last = p.stderr.strip().splitlines()[-1:] or [b""]
-        count = int(last[0]) if last[0].isdigit() else None
+        found = re.search(rb"early ends: (\d+)", p.stderr)
+        count = int(found.group(1)) if found else None
     return p.returncode, p.stdout, count
 
 

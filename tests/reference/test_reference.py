@@ -621,11 +621,15 @@ class GeneratorTests(unittest.TestCase):
                                 (last + 6 + length + (length & 1)) % 8192 == ring.tail)
                 self.assertLess(len(saved_text(a)), 60000)
 
-    def test_dte_dce_text_has_no_escape(self):
+    def test_dte_dce_escape_is_shown_as_two_characters(self):
+        """AT text with ESC bytes: each is "^[" in the text, never a byte
+        that the view or the saver would take for a record mark."""
+        seen = False
         for seed in range(50):
             image = capture(random.Random(seed), "at")
-            for rec in index(image, Filter()):
-                self.assertNotIn(0x1B, rec.payload)
+            seen = seen or any(0x1B in rec.payload for rec in index(image, Filter()))
+            self.assertNotIn(0x1B, saved_text(image))
+        self.assertTrue(seen, "the generator sends ESC bytes")
 
     def test_mixes_are_known(self):
         self.assertIn("ie1", MIXES)

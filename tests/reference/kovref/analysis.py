@@ -59,10 +59,13 @@ def record_text(rec):
 
 
 def dte_dce(rec):
-    """The characters as recorded (a DCE's first two are not shown), CR LF
+    """The characters as recorded (a DCE's first two are not shown, an ESC
+    shown as "^["), CR LF
     after them unless they end in LF, as the text stream saves them: every
     LF that does not follow a CR gets one."""
     chars = bytearray(rec.payload[2:] if rec.direction else rec.payload)
+    # An ESC would read as a record mark: it is kept as the characters "^[".
+    chars = bytearray(chars.replace(b"\x1b", b"^["))
     if chars and chars[-1] != LF:
         chars += b"\r\n"
     out = bytearray()

@@ -178,7 +178,8 @@ def at_chars(rng):
     roll = rng.random()
     if roll < 0.5:
         return rng.choice(AT_TEXTS)
-    alphabet = [c for c in range(0x20, 0x7F)] + [0x0D, 0x0A] * 6
+    # Escape sequences and Esc pressed in command mode too.
+    alphabet = [c for c in range(0x20, 0x7F)] + [0x0D, 0x0A] * 6 + [0x1B] * 3
     # Now and then a long one, for a four-digit length in the headline.
     n = weighted_length(rng, 90) if roll < 0.97 else rng.randint(990, 1500)
     return bytes(rng.choice(alphabet) for _ in range(n))
