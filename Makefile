@@ -7,7 +7,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SAMPLE ?= $(BUILD)/samples/call.kov
 TEST_OPTIONS = -DKOV_TESTS=ON -DKOV_WERROR=ON
 
-.PHONY: all configure build run test test-plain test-sanitize update-golden clean
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+LONG_FUZZ_SECONDS ?= 1800
+
+.PHONY: all configure build run test test-plain test-sanitize update-golden fuzz fuzz-long clean
 
 all: build
 
@@ -41,5 +45,15 @@ update-golden:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_OPTIONS)
 	cmake --build $(BUILD) -j $(JOBS) --target update-golden
 
+# The libFuzzer targets (clang), each run for FUZZ_SECONDS; fails on any
+# finding. fuzz-long runs them for LONG_FUZZ_SECONDS each.
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKOV_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target load_fuzzer shell_fuzzer describe_fuzzer kovmake
+	python3 fuzz/run.py $(FUZZ_BUILD) $(FUZZ_BUILD)/tools/kovmake $(FUZZ_SECONDS)
+
+fuzz-long:
+	$(MAKE) fuzz FUZZ_SECONDS=$(LONG_FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

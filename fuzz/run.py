@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Runs the fuzz targets, each for SECONDS, from seeds made of the bundled
+samples and the golden corpus.
+
+    run.py BUILD_DIR KOVMAKE SECONDS [TARGET ...]
+
+BUILD_DIR is the fuzz build (its fuzz/ folder holds the targets); KOVMAKE
+builds the seed captures. Each target keeps what it learns in
+BUILD_DIR/fuzz-corpus/TARGET. A finding (crash, hang, sanitizer report)
+leaves its input in BUILD_DIR/fuzz-findings and makes the exit status 1.
+"""
+
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.dirname(HERE)
+TARGETS = ["load", "shell", "describe"]
+
+# Key sequences for the viewer: paging, selection, the views, the menus and
+# their filters, and the dialogs with typed names.
+KEYS = [
+    b"",
+    b"\x00\x51\x00\x51\x00\x4d\x00\x4d\x00\x3b\x00\x50\x00\x48\x00\x49\x00\x3b",
+    b"\x00\x19\r\x00\x50\x00\x50\r\x1b",
+    b"\x00\x2e\x00\x50\x00\x50\r\x1b\x00\x32\x00\x50\r",
+    b"\x00\x21\x00\x50\x00\x50\rout.txt\r",
+    b"\x00\x21\rother.kov\x08\x08\x08\x1b",
+    b"\x00\x21\x00\x50\r\x1b\x00\x21\x00\x50\r\r",
+]
+
+
+def descriptions():
+    return sorted(glob.glob(os.path.join(SOURCE, "samples", "*.kovd")) +
+                  glob.glob(os.path.join(SOURCE, "tests", "corpus", "*.kovd")))
+
+
+def make_seeds(kovmake, seeds):
+    """seeds/TARGET: the descriptions, their captures, captures with keys."""
+    for target in TARGETS:
+        os.makedirs(os.path.join(seeds, target), exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        for n, description in enumerate(descriptions()):
+            shutil.copy(description, os.path.join(seeds, "describe", "%03d.kovd" % n))
+            capture = os.path.join(tmp, "c.kov")
+            if subprocess.run([kovmake, description, capture], capture_output=True).returncode:
+                continue
+            with open(capture, "rb") as f:
+                data = f.read()
+            with open(os.path.join(seeds, "load", "%03d.bin" % n), "wb") as f:
+                f.write(b"\x01\x01" + data)
+            for k, keys in enumerate(KEYS):
+                with open(os.path.join(seeds, "shell", "%03d_%d.bin" % (n, k)), "wb") as f:
+                    f.write(len(data).to_bytes(2, "big") + data + keys)
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
+    build, kovmake, seconds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    targets = sys.argv[4:] or TARGETS
+    seeds = os.path.join(build, "fuzz-seeds")
+    make_seeds(kovmake, seeds)
+    findings = os.path.join(build, "fuzz-findings")
+    os.makedirs(findings, exist_ok=True)
+    failed = []
+    for target in targets:
+        corpus = os.path.join(build, "fuzz-corpus", target)
+        os.makedirs(corpus, exist_ok=True)
+        program = os.path.join(build, "fuzz", target + "_fuzzer")
+        command = [program, corpus, os.path.join(seeds, target),
+                   "-max_total_time=%d" % seconds, "-timeout=10", "-rss_limit_mb=2048",
+                   "-print_final_stats=1", "-artifact_prefix=%s/%s-" % (findings, target)]
+        print("fuzzing %s for %d s" % (target, seconds), flush=True)
+        if subprocess.run(command).returncode != 0:
+            failed.append(target)
+    if failed:
+        print("findings in: %s (inputs in %s)" % (", ".join(failed), findings))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
