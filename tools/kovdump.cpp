@@ -199,9 +199,10 @@ int main(int argc, char** argv) {
   kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(options.ch);
   const kovpc::LoadReport report = kovpc::analyse_capture(options.capture.c_str());
   if (report.file.step != kovpc::FileResult::ok) {
-    const char* what = report.file.step == kovpc::FileResult::open_failed ? "open" : "read";
-    std::cerr << "kovdump: cannot " << what << ' ' << options.capture << ": "
-              << std::strerror(report.file.error) << '\n';
+    const bool opening = report.file.step == kovpc::FileResult::open_failed ||
+                         report.file.step == kovpc::FileResult::not_a_file;
+    std::cerr << "kovdump: cannot " << (opening ? "open" : "read") << ' ' << options.capture << ": "
+              << kovpc::failure_reason(report.file) << '\n';
     return 1;
   }
   for (const std::string& message : report.messages(options.capture.c_str())) {

@@ -76,9 +76,14 @@ RingSetUp set_up_capture(const CaptureImage& image) {
 }
 
 std::string open_error_message(const char* name, const FileResult& failed) {
-  const char* prefix =
-      failed.step == FileResult::open_failed ? "File Open Error: " : "File Read Error: ";
-  return fitted(prefix, name, std::strerror(failed.error));
+  const bool opening =
+      failed.step == FileResult::open_failed || failed.step == FileResult::not_a_file;
+  return fitted(opening ? "File Open Error: " : "File Read Error: ", name, failure_reason(failed));
+}
+
+std::string failure_reason(const FileResult& failed) {
+  if (failed.step == FileResult::not_a_file) return "not a regular file";
+  return std::strerror(failed.error);
 }
 
 std::string file_ok_message(const CaptureImage& image) {

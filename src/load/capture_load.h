@@ -43,6 +43,8 @@ RingSetUp set_up_capture(const CaptureImage& image);
 
 // The messages of a load, in the viewer's words: the status line shows them.
 std::string open_error_message(const char* name, const FileResult& failed);
+// Why a file could not be read: the system's text, or "not a regular file".
+std::string failure_reason(const FileResult& failed);
 std::string file_ok_message(const CaptureImage& image);
 // The problem of a capture that could be read; "" when there is none.
 std::string ring_problem_message(const CaptureImage& image, const RingSetUp& ring);

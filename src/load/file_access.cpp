@@ -15,8 +15,21 @@ class RealFiles final : public FileAccess {
  public:
   FileResult read(const char* name, std::span<std::uint8_t> dest) override {
     FileResult result;
-    const int fd = ::open(name, O_RDONLY);
+    // Not blocking: opening a fifo would wait for a writer for ever.
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return failed(FileResult::open_failed);
+    struct stat file {};
+    if (::fstat(fd, &file) != 0) {
+      result = failed(FileResult::open_failed);
+      ::close(fd);
+      return result;
+    }
+    // A capture is a file of its own; a directory says so when it is read.
+    if (!S_ISREG(file.st_mode) && !S_ISDIR(file.st_mode)) {
+      ::close(fd);
+      result.step = FileResult::not_a_file;
+      return result;
+    }
     while (result.count < dest.size()) {
       const ssize_t got = ::read(fd, dest.data() + result.count, dest.size() - result.count);
       if (got < 0 && errno == EINTR) continue;

@@ -14,6 +14,7 @@ struct FileResult {
     open_failed,   // nothing read or written
     io_failed,     // opened, but reading or writing failed
     close_failed,  // written, but the file could not be completed
+    not_a_file,    // a fifo, a device or a socket: nothing is read from it
   };
   Step step = ok;
   int error = 0;          // errno value of the failed step

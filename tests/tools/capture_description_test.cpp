@@ -37,6 +37,13 @@ TEST(CaptureDescription, Errors) {
       {"record 8 0 1", "line 1: bad record type '8'"},
       {"\nrecord at 0 1 \"open", "line 2: unterminated string"},
       {"record at 0 1:00 00", "line 1: bad time '1:00'"},
+      // Found by fuzzing: long digit strings overflowed the time's fields.
+      {"record d 1 0:33333333333333333333 00", "line 1: bad time '0:33333333333333333333'"},
+      {"record d 1 1:00:00.333333333333333333 00", "line 1: bad time '1:00:00.333333333333333333'"},
+      {"record d 1 99:99:99.99 00", "line 1: bad time '99:99:99.99'"},
+      {"record d 1 0:00:60.00 00", "line 1: bad time '0:00:60.00'"},
+      {"record d 1 0:00:01.100 00", "line 1: bad time '0:00:01.100'"},
+      {"record d 1 5965:13:56.48 00", "line 1: bad time '5965:13:56.48'"},
       {"record at 0 1 GG", "line 1: bad byte 'GG'"},
       {"bogus 1", "line 1: unknown keyword 'bogus'"},
       {"ring-start 8192", "line 1: ring-start takes one offset 0-8191"},
@@ -46,6 +53,8 @@ TEST(CaptureDescription, Errors) {
     EXPECT_EQ(capture.error, c.error) << c.description;
     EXPECT_TRUE(capture.file.empty());
   }
+  // The largest time a record holds: 2^31 - 1 hundredths.
+  EXPECT_TRUE(build_capture("record d 1 5965:13:56.47 00").ok());
 }
 
 TEST(CaptureDescription, OverflowNamesTheRecordThatDoesNotFit) {

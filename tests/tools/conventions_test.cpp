@@ -1,6 +1,8 @@
 // kovdump and kovmake as Unix tools: their exit statuses and messages, for
 // good input, wrong usage and every kind of unusable file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -128,6 +130,61 @@ TEST_F(ToolConventions, ExitStatusesAndMessages) {
     }
     EXPECT_EQ(run.out.empty(), c.out_empty) << label << "\n" << run.out.substr(0, 200);
   }
+}
+
+// Files a user may be handed: each gives a clear result, is never read past
+// 8201 bytes, and never blocks.
+TEST_F(ToolConventions, HostileFiles) {
+  const std::string capture8200 = capture("record at 0 1 \"A\"\n");
+  write("empty.bin", "");
+  write("short8199.bin", capture8200.substr(0, 8199));
+  write("exact8200.bin", capture8200);
+  write("long8201.bin", capture8200 + "x");
+  {
+    // Four gigabytes, sparse: only its start may be read.
+    const int fd = ::open((dir / "huge.bin").c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, capture8200.data(), capture8200.size(), 0), 8200);
+    ASSERT_EQ(::ftruncate(fd, 4LL << 30), 0);
+    ::close(fd);
+  }
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  // Head equal to tail: no record, however full the ring looks.
+  write("full_ring.bin", capture("head 0\ntail 0\npoke 0 20 02 00 00 00 01 41 42\n"));
+  // Lengths that lead round the ring without landing on the tail.
+  write("loop.bin", capture("head 0\ntail 10\npoke 0 1F FA 00 00 00 01\n"));
+  // A record that claims the whole ring.
+  write("len8191.bin", capture("head 0\ntail 100\npoke 0 3F FF 00 00 00 01 41 54\n"));
+
+  const std::vector<Case> cases = {
+      {"kovdump", "@/empty.bin", 1,
+       "@/empty.bin: Not a capture file: 0 of 8200 bytes, no ring head and tail\n"},
+      {"kovdump", "@/short8199.bin", 1,
+       "@/short8199.bin: Not a capture file: 8199 of 8200 bytes, no ring head and tail\n"},
+      {"kovdump", "@/exact8200.bin", 0, "", false},
+      {"kovdump", "@/long8201.bin", 1,
+       "@/long8201.bin: Not a capture file: longer than 8200 bytes, the first 8200 read\n", false},
+      {"kovdump", "@/huge.bin", 1, "@/huge.bin: Not a capture file: longer than 8200 bytes", false},
+      {"kovdump", "@/fifo", 1, "kovdump: cannot open @/fifo: not a regular file\n"},
+      {"kovdump", "@/full_ring.bin", 0, "@/full_ring.bin: Empty RAW Data Buffer\n"},
+      {"kovdump", "@/loop.bin", 1,
+       "@/loop.bin: Damaged record chain: record at 0 runs past the tail, 1 indexed\n", false},
+      {"kovdump", "@/len8191.bin", 1,
+       "@/len8191.bin: Damaged record chain: record at 0 runs past the tail, 1 indexed\n", false},
+  };
+  for (const Case& c : cases) {
+    const std::string args = in_dir(c.args);
+    const auto run = kovtest::run_tool(c.tool, "--early-ends " + args);
+    EXPECT_EQ(run.status, c.status) << args << "\n" << run.err;
+    if (*c.err != '\0') {
+      EXPECT_NE(run.err.find(in_dir(c.err)), std::string::npos) << args << "\n" << run.err;
+    }
+    EXPECT_EQ(run.out.empty(), c.out_empty) << args << "\n" << run.out.substr(0, 200);
+  }
+  // The record that claims the whole ring shows what is recorded of it.
+  const auto claimed = kovtest::run_tool("kovdump", "--early-ends " + in_dir("@/len8191.bin"));
+  EXPECT_NE(claimed.out.find("8191bytes AT CMD   DTE ->\r\nAT"), std::string::npos) << claimed.out;
+  EXPECT_NE(claimed.out.find("[ record ends early ]"), std::string::npos) << claimed.out;
 }
 
 }  // namespace
