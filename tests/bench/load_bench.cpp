@@ -8,6 +8,7 @@
 #include "capture/names.h"
 #include "capture/ring.h"
 #include "describe/capture_description.h"
+#include "load/capture_load.h"
 #include "shell/load_file.h"
 #include "shell/save_file.h"
 #include "support/analyse.h"
@@ -15,6 +16,7 @@
 #include "support/memory_files.h"
 #include "support/reset.h"
 #include "text/form.h"
+#include "views/text_view.h"
 
 namespace {
 
@@ -67,10 +69,47 @@ void BM_LoadAndAnalyseFullRing(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndAnalyseFullRing);
 
-// The largest texts: a ring full of TEI identity requests.
+// The largest texts: a ring full of TEI identity requests, a busy line of
+// SETUP messages, and the ring that gives the most text of all.
 void BM_LoadAndAnalyseTeiRequests(benchmark::State& state) {
   load_and_analyse(state, kovtest::tei_requests_ring());
 }
 BENCHMARK(BM_LoadAndAnalyseTeiRequests);
+
+void BM_LoadAndAnalyseSetups(benchmark::State& state) {
+  load_and_analyse(state, kovtest::setups_ring());
+}
+BENCHMARK(BM_LoadAndAnalyseSetups);
+
+void BM_LoadAndAnalyseMostText(benchmark::State& state) {
+  load_and_analyse(state, kovtest::most_text_ring());
+}
+BENCHMARK(BM_LoadAndAnalyseMostText);
+
+// One key of the text view in the middle of a text: what it costs must not
+// grow with the text. Argument 0: the sample-sized full ring; 1: the most
+// text a ring gives.
+void BM_TextViewKeys(benchmark::State& state) {
+  kovtest::reset_everything();
+  kovtest::filter_all();
+  kovtest::MemoryFiles files;
+  files.files["c.kov"] =
+      kovpc::describe::build_capture(state.range(0) == 0 ? full_ring() : kovtest::most_text_ring())
+          .file;
+  kovtest::UseFiles use(files);
+  kovpc::analyse_capture("c.kov");
+  kovpc::mode_text_key(kovpc::KEY_ESC);
+  while (kovpc::form.bottom < kovpc::form.am / 2) kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  constexpr std::uint8_t kKeys[] = {kovpc::SCAN_DOWN, kovpc::SCAN_UP,    kovpc::SCAN_PGDN,
+                                    kovpc::SCAN_PGUP, kovpc::SCAN_RIGHT, kovpc::SCAN_LEFT,
+                                    kovpc::SCAN_F1};
+  for (auto _ : state) {
+    for (const std::uint8_t key : kKeys) kovpc::mode_text_key(key);
+  }
+  state.counters["text_bytes"] = kovpc::form.am;
+  state.SetItemsProcessed(state.iterations() * std::size(kKeys));
+  kovtest::reset_everything();
+}
+BENCHMARK(BM_TextViewKeys)->Arg(0)->Arg(1);
 
 }  // namespace

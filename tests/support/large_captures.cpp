@@ -15,4 +15,25 @@ std::string tei_requests_ring() {
   return description;
 }
 
+std::string setups_ring() {
+  std::string description;
+  for (int i = 0; i < kSetupsInRing; ++i) {
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "record d 0 %d 00 81 %02X 00  08 01 %02X 05  04 03 88 90 A3  18 01 83  "
+                  "6C 09 21 80 \"5550%03d\"  70 08 81 \"5551%03d\"  7D 02 91 81\n",
+                  i, (i % 128) << 1, i % 128, i % 1000, i % 1000);
+    description += line;
+  }
+  return description;
+}
+
+std::string most_text_ring() {
+  // 4 LAPD, 4 message header octets, then 2044 elements of 4 octets: a
+  // payload of 8184 octets, 8190 bytes of the ring with the record header.
+  std::string description = "record d 0 0 00 81 00 00  08 01 01 05";
+  for (int i = 0; i < 2044; ++i) description += " 18 02 B9 F8";
+  return description + "\n";
+}
+
 }  // namespace kovtest

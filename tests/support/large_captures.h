@@ -11,4 +11,14 @@ namespace kovtest {
 inline constexpr int kTeiRequestsInRing = 585;  // 14 bytes each
 std::string tei_requests_ring();
 
+// A busy line: SETUP messages fill the ring, each with bearer capability,
+// channel identification, both party numbers, high layer compatibility and
+// the call reference i. Record i carries the time i hundredths.
+inline constexpr int kSetupsInRing = 170;  // 48 bytes each
+std::string setups_ring();
+
+// The most text a ring can give: one frame that fills it with channel
+// identifications of the kind that take the most lines per octet.
+std::string most_text_ring();
+
 }  // namespace kovtest

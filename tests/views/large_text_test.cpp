@@ -23,8 +23,8 @@ using viewtest::check_page;
 constexpr int kRequests = kovtest::kTeiRequestsInRing;
 
 std::string time_of(int hundredths) {
-  char time[16];
-  std::snprintf(time, sizeof time, "00:00:%02d:%02d", hundredths / 100, hundredths % 100);
+  char time[32];
+  std::snprintf(time, sizeof time, "00:00:%02d:%02d", hundredths / 100 % 100, hundredths % 100);
   return time;
 }
 
@@ -85,6 +85,48 @@ TEST_F(LargeText, ViewPagesToTheLastLineAndBackAndRightReachesTheLastRecord) {
   EXPECT_EQ(kovtest::cells(24, 2, 28), "msg_no/(total)= 585/(585)  ");
   kovpc::mode_text_key(kovpc::SCAN_RIGHT);
   EXPECT_EQ(raw.item_idx, 0);
+}
+
+// A busy line of SETUP messages, and the ring that gives the most text of
+// all: every record is there, whole and in order, and the view reaches the
+// end of it and the last record.
+TEST(LargestTexts, EveryRecordIsKeptAndTheViewReachesTheEnd) {
+  struct Case {
+    std::string description;
+    int records;
+    std::uint32_t more_than;  // bytes of text
+  };
+  const Case cases[] = {
+      {kovtest::setups_ring(), kovtest::kSetupsInRing, 7 * kovpc::kFormSize},
+      {kovtest::most_text_ring(), 1, 1'500'000},
+  };
+  for (const Case& c : cases) {
+    kovtest::reset_everything();
+    kovtest::filter_all();
+    const auto lines = kovtest::analysed_lines(c.description);
+    ASSERT_EQ(raw.item_am, c.records);
+    EXPECT_GT(form.am, c.more_than);
+    EXPECT_FALSE(kovpc::form_buffer_full());
+    int headlines = 0;
+    for (const std::string& line : lines) {
+      if (line.size() > 12 && line[2] == ':' && line[8] == ':') {
+        EXPECT_EQ(line.substr(0, 11), time_of(headlines)) << headlines;
+        ++headlines;
+      }
+      EXPECT_EQ(line.find("ends early"), std::string::npos) << line;
+    }
+    EXPECT_EQ(headlines, c.records);
+
+    kovpc::mode_text_key(kovpc::KEY_ESC);
+    const std::uint32_t bottom_before = form.bottom;
+    int pages = 0;
+    for (; form.bottom < form.am; ++pages) kovpc::mode_text_key(kovpc::SCAN_PGDN);
+    EXPECT_GT(form.bottom, bottom_before);
+    EXPECT_EQ(pages, static_cast<int>((lines.size() - 1) / 20)) << lines.size();
+    for (int i = 1; i < c.records; ++i) kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+    EXPECT_EQ(raw.item_idx, c.records - 1);
+  }
+  kovtest::reset_everything();
 }
 
 }  // namespace
