@@ -16,13 +16,6 @@ constexpr std::uint8_t kFirstOctetCol = 28;
 constexpr std::uint8_t kOctetWidth = 5;  // "0x", two digits, a blank
 constexpr std::uint8_t kLineEnd = 77;
 
-void put_hex(std::uint8_t col, std::uint8_t octet) {
-  lptr[col] = '0';
-  lptr[col + 1] = 'x';
-  lptr[col + 2] = static_cast<std::uint8_t>(d2h[octet >> 4]);
-  lptr[col + 3] = static_cast<std::uint8_t>(d2h[octet & 0x0F]);
-}
-
 }  // namespace
 
 void show_information(std::uint16_t count) {

@@ -46,11 +46,4 @@ std::uint8_t bracket_line(const char* label, std::uint8_t count) {
   return run;
 }
 
-void put_hex_octet(std::uint8_t col, std::uint8_t octet) {
-  lptr[col] = '0';
-  lptr[col + 1] = 'x';
-  lptr[col + 2] = static_cast<std::uint8_t>(d2h[octet >> 4]);
-  lptr[col + 3] = static_cast<std::uint8_t>(d2h[octet & 0x0F]);
-}
-
 }  // namespace kovpc

@@ -57,6 +57,5 @@ std::uint8_t bracket_line(const char* label, std::uint8_t count);
 // of octets.
 inline constexpr std::uint8_t kHexWidth = 5;
 inline constexpr std::uint8_t kHexPerRow = 5;
-void put_hex_octet(std::uint8_t col, std::uint8_t octet);
 
 }  // namespace kovpc

@@ -52,7 +52,7 @@ void invoke_id_value(std::uint8_t n) {
   put_text(kIeLabelCol, "Invoke identifier   :");
   std::uint8_t in_row = 0;
   for (std::uint16_t i = 0; i < there; ++i) {
-    put_hex_octet(static_cast<std::uint8_t>(kIeValueCol + in_row * kHexWidth), next_octet());
+    put_hex(static_cast<std::uint8_t>(kIeValueCol + in_row * kHexWidth), next_octet());
     if (++in_row == kHexPerRow) {
       finish_line(kFullRowEnd);
       bit_map(0, 0);

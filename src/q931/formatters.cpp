@@ -7,6 +7,19 @@
 
 namespace kovpc {
 
+std::uint8_t field_value(std::uint8_t mask, std::uint8_t val) {
+  std::uint8_t value = val & mask;
+  for (; mask != 0 && (mask & 0x01) == 0; mask >>= 1) value >>= 1;
+  return value;
+}
+
+void put_hex(std::uint8_t col, std::uint8_t octet) {
+  lptr[col] = '0';
+  lptr[col + 1] = 'x';
+  lptr[col + 2] = static_cast<std::uint8_t>(d2h[octet >> 4]);
+  lptr[col + 3] = static_cast<std::uint8_t>(d2h[octet & 0x0F]);
+}
+
 std::uint8_t put_text(std::uint8_t col, const char* text) {
   if (col >= kLineSize) return col;
   std::uint8_t* at = lptr + col;
@@ -44,20 +57,6 @@ constexpr const char* kCodingStd[] = {
     "network standards on network side",
     "reserved",
 };
-
-// The value of the field under mask, moved down to bit 1.
-std::uint8_t field_value(std::uint8_t mask, std::uint8_t val) {
-  std::uint8_t value = val & mask;
-  for (; mask != 0 && (mask & 0x01) == 0; mask >>= 1) value >>= 1;
-  return value;
-}
-
-void put_hex(std::uint8_t col, std::uint8_t octet) {
-  lptr[col] = '0';
-  lptr[col + 1] = 'x';
-  lptr[col + 2] = static_cast<std::uint8_t>(d2h[octet >> 4]);
-  lptr[col + 3] = static_cast<std::uint8_t>(d2h[octet & 0x0F]);
-}
 
 constexpr std::uint8_t kContentPerRow = 5;
 constexpr std::uint8_t kContentWidth = 5;  // "0x", two digits, a blank

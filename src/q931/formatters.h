@@ -21,6 +21,12 @@ inline constexpr char d2h[] = "0123456789ABCDEF";
 // column just after it.
 std::uint8_t put_text(std::uint8_t col, const char* text);
 
+// The value of the bits under mask, moved down to bit 1.
+std::uint8_t field_value(std::uint8_t mask, std::uint8_t val);
+
+// "0x" and the octet's two hexadecimal digits at column col.
+void put_hex(std::uint8_t col, std::uint8_t octet);
+
 // The octet's bits under mask in columns 9-16, "-" where the mask is 0;
 // "********" for mask 0. The line is not ended.
 void bit_map(std::uint8_t mask, std::uint8_t val);

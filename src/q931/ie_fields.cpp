@@ -5,12 +5,6 @@
 
 namespace kovpc {
 
-std::uint8_t field_value(std::uint8_t mask, std::uint8_t octet) {
-  std::uint8_t value = octet & mask;
-  for (; mask != 0 && (mask & 0x01) == 0; mask >>= 1) value >>= 1;
-  return value;
-}
-
 void field_line(std::uint8_t mask, std::uint8_t octet, const char* label, const char* text,
                 std::uint8_t end) {
   bit_map(mask, octet);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "capture/record_bound.h"
+#include "q931/formatters.h"
 
 namespace kovpc {
 
@@ -31,9 +32,6 @@ class IeCount {
 inline bool goes_on(std::uint8_t octet) {
   return (octet & 0x80) == 0;
 }
-
-// The value of the bits under mask, moved down to bit 1.
-std::uint8_t field_value(std::uint8_t mask, std::uint8_t octet);
 
 // A value that has a text of its own; values not listed share one text.
 struct CodeText {

@@ -56,7 +56,7 @@ void ie_UU() {
       bit_map(0, 0);
       put_text(kIeLabelCol, "User info. (cnt'd)  :");
     }
-    put_hex_octet(static_cast<std::uint8_t>(kIeValueCol + in_row * kHexWidth), next_octet());
+    put_hex(static_cast<std::uint8_t>(kIeValueCol + in_row * kHexWidth), next_octet());
     if (++in_row == kHexPerRow) {
       finish_line(kFullRowEnd);
       in_row = 0;
