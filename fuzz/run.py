@@ -39,6 +39,25 @@ def descriptions():
                   glob.glob(os.path.join(SOURCE, "tests", "corpus", "*.kovd")))
 
 
+def records_of(capture):
+    """The records of a capture in the load target's list form: type and
+    direction, length (payloads up to 255 octets), payload."""
+    ring, out = capture[:8192], bytearray()
+    head = capture[8196] << 8 | capture[8197]
+    tail = capture[8198] << 8 | capture[8199]
+    at = head
+    while at != tail and len(out) < 8000:
+        word = ring[at] << 8 | ring[(at + 1) % 8192]
+        length = word & 0x1FFF
+        if length == 0:
+            break
+        direction = ring[(at + 2) % 8192] >> 7
+        payload = bytes(ring[(at + 6 + k) % 8192] for k in range(min(length, 255)))
+        out += bytes([(word >> 13) << 5 | direction << 3, len(payload)]) + payload
+        at = (at + 6 + length + length % 2) % 8192
+    return bytes(out)
+
+
 def make_seeds(kovmake, seeds):
     """seeds/TARGET: the descriptions, their captures, captures with keys."""
     for target in TARGETS:
@@ -52,7 +71,9 @@ def make_seeds(kovmake, seeds):
             with open(capture, "rb") as f:
                 data = f.read()
             with open(os.path.join(seeds, "load", "%03d.bin" % n), "wb") as f:
-                f.write(b"\x01\x01" + data)
+                f.write(b"\x01\x01\x00" + data)
+            with open(os.path.join(seeds, "load", "%03d_records.bin" % n), "wb") as f:
+                f.write(b"\x01\x01\x01" + records_of(data))
             for k, keys in enumerate(KEYS):
                 with open(os.path.join(seeds, "shell", "%03d_%d.bin" % (n, k)), "wb") as f:
                     f.write(len(data).to_bytes(2, "big") + data + keys)

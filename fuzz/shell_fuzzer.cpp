@@ -3,9 +3,9 @@
 // capture, then the key bytes as the key loop reads them (0 and a scan code
 // for an extended key). A byte 3 is Ctrl-Break. Names typed into the dialogs
 // open and save files in memory only.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 
 #include "console/console.h"
 #include "shell/dialogs.h"
