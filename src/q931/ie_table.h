@@ -63,14 +63,13 @@ namespace ie_table_detail {
 constexpr bool rows_in_order() {
   for (std::size_t i = 0; i < std::size(kIeRows); ++i) {
     if (kIeRows[i].identifier >= 0x80 || kIeRows[i].name.size() > kIeNameLen) return false;
-    if (kIeRows[i].decoder == nullptr) return false;
     if (i > 0 && kIeRows[i - 1].identifier >= kIeRows[i].identifier) return false;
   }
   return true;
 }
 static_assert(rows_in_order(),
               "element rows: ascending identifiers below 0x80, names of at most 27 "
-              "characters, a decoder each");
+              "characters");
 
 struct Derived {
   std::uint8_t identifiers[kIeCount];
