@@ -24,7 +24,9 @@ TEST(StartUp, ScreenFlagsAndCursor) {
   kovpc::form.ptr = new std::uint8_t[16];  // left over: start-up releases it
   kovtest::start_shell();
 
-  kovtest::expect_start_screen();
+  // The status line says how to begin.
+  kovtest::expect_start_screen(
+      "Open a capture: F10 or Alt-F, then Open...      Help on the keys: h or F2");
 
   EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
   EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 1);
