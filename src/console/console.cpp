@@ -6,6 +6,8 @@
 #include <cstring>
 #include <deque>
 
+#include "console/clock.h"
+
 namespace con {
 namespace {
 
@@ -332,6 +334,7 @@ void reset() {
   Backend* backend = c.backend;
   c = Console{};
   c.backend = backend;
+  set_clock(nullptr);
 }
 
 }  // namespace con

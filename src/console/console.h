@@ -129,7 +129,8 @@ std::uint32_t take_dirty_rows();
 unsigned bell_count();
 
 // Back to the state at program start: blank screen (attribute 7), full-screen
-// window, cursor at 1,1, normal cursor, empty key queue, no break handler.
+// window, cursor at 1,1, normal cursor, empty key queue, no break handler,
+// the system's clock (console/clock.h).
 void reset();
 
 }  // namespace con

@@ -28,6 +28,14 @@ constexpr int meta(int ch) {
 // Every key the program reacts to, other than the printable characters.
 constexpr KeyMapping kKeyTable[] = {
     {KeySource::function_key, KEY_F(1), scan(kovpc::SCAN_F1)},
+    {KeySource::function_key, KEY_F(2), scan(kovpc::SCAN_F2)},
+    {KeySource::function_key, KEY_F(10), scan(kovpc::SCAN_F10)},
+    {KeySource::function_key, KEY_HOME, scan(kovpc::SCAN_HOME)},
+    {KeySource::function_key, KEY_END, scan(kovpc::SCAN_END)},
+    // Find and Select sit where Home and End are on the keyboards whose
+    // terminfo entries name them so.
+    {KeySource::function_key, KEY_FIND, scan(kovpc::SCAN_HOME)},
+    {KeySource::function_key, KEY_SELECT, scan(kovpc::SCAN_END)},
     {KeySource::function_key, KEY_UP, scan(kovpc::SCAN_UP)},
     {KeySource::function_key, KEY_DOWN, scan(kovpc::SCAN_DOWN)},
     {KeySource::function_key, KEY_LEFT, scan(kovpc::SCAN_LEFT)},
@@ -67,10 +75,13 @@ constexpr struct {
   const char* sequence;
   int code;
 } kExtraSequences[] = {
-    {"\033[A", KEY_UP},     {"\033[B", KEY_DOWN},   {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
-    {"\033OA", KEY_UP},     {"\033OB", KEY_DOWN},   {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
-    {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE}, {"\033OP", KEY_F(1)},  {"\033[11~", KEY_F(1)},
-    {"\033[[A", KEY_F(1)},  {"\033OM", KEY_ENTER},
+    {"\033[A", KEY_UP},     {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
+    {"\033OA", KEY_UP},     {"\033OB", KEY_DOWN},    {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
+    {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},  {"\033OP", KEY_F(1)},  {"\033[11~", KEY_F(1)},
+    {"\033[[A", KEY_F(1)},  {"\033OM", KEY_ENTER},   {"\033OQ", KEY_F(2)},  {"\033[12~", KEY_F(2)},
+    {"\033[[B", KEY_F(2)},  {"\033[21~", KEY_F(10)}, {"\033[H", KEY_HOME},  {"\033OH", KEY_HOME},
+    {"\033[1~", KEY_HOME},  {"\033[7~", KEY_HOME},   {"\033[F", KEY_END},   {"\033OF", KEY_END},
+    {"\033[4~", KEY_END},   {"\033[8~", KEY_END},
 };
 
 bool printable(int code) {

@@ -44,6 +44,30 @@ constexpr struct {
     {0xE3, '{'},
 };
 
+// Without colours each background is the terminal's normal video or reverse
+// video: the blue main area reads as plain text, the cyan pull-downs, dialogs
+// and status line stand out in reverse, and the green highlight of a menu
+// entry is a normal bar across its reverse pull-down. The red record header
+// of the hex view and the magenta input field are underlined as well, to
+// stand apart from the cyan around them.
+constexpr attr_t kMonoBackground[8] = {
+    A_NORMAL,
+    A_NORMAL,
+    A_NORMAL,
+    A_REVERSE,  // black, blue, green, cyan
+    A_REVERSE | A_UNDERLINE,
+    A_REVERSE | A_UNDERLINE,
+    A_REVERSE,
+    A_REVERSE,  // red, magenta, brown, gray
+};
+
+// A foreground that is neither black, gray nor white: the red of the hot
+// letters and of the selected record. Without colours it is underlined.
+bool coloured(int fg) {
+  const int base = fg & 7;
+  return base != 0 && base != 7;
+}
+
 bool representable(wchar_t ch) {
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
@@ -155,18 +179,27 @@ short curses_colour(int pc_colour) {
 Look look_of(std::uint8_t attribute, ColourMode mode) {
   const int fg = attribute & 0x0F;
   const int bg = (attribute >> 4) & 0x07;
+  const bool bright = (fg & 8) != 0;
   // Numbered so that light gray on black, the terminal's default, is pair 0.
   // The blink bit is not shown: blinking text on a terminal only distracts.
   switch (mode) {
     case ColourMode::sixteen:
       return {static_cast<short>(bg * 16 + (fg ^ 7)), A_NORMAL};
-    case ColourMode::eight:
-      return {static_cast<short>(bg * 8 + ((fg & 7) ^ 7)), (fg & 8) != 0 ? A_BOLD : A_NORMAL};
+    case ColourMode::eight: {
+      // A light colour is its base colour in bold, which many terminals do
+      // not brighten: light red (the selected record) would be dark red.
+      // Underlined, the light colours other than white stay apart from the
+      // dark ones.
+      attr_t attrs = bright ? A_BOLD : A_NORMAL;
+      if (bright && coloured(fg)) attrs |= A_UNDERLINE;
+      return {static_cast<short>(bg * 8 + ((fg & 7) ^ 7)), attrs};
+    }
     case ColourMode::mono:
       break;
   }
-  attr_t attrs = (fg & 8) != 0 ? A_BOLD : A_NORMAL;
-  if (bg != 0) attrs |= A_REVERSE;
+  attr_t attrs = kMonoBackground[bg];
+  if (bright) attrs |= A_BOLD;
+  if (coloured(fg)) attrs |= A_UNDERLINE;
   return {0, attrs};
 }
 

@@ -21,10 +21,14 @@ inline constexpr std::uint8_t SCAN_ALT_F = 0x21;
 inline constexpr std::uint8_t SCAN_ALT_C = 0x2E;
 inline constexpr std::uint8_t SCAN_ALT_M = 0x32;
 inline constexpr std::uint8_t SCAN_F1 = 0x3B;
+inline constexpr std::uint8_t SCAN_F2 = 0x3C;
+inline constexpr std::uint8_t SCAN_F10 = 0x44;
+inline constexpr std::uint8_t SCAN_HOME = 0x47;
 inline constexpr std::uint8_t SCAN_UP = 0x48;
 inline constexpr std::uint8_t SCAN_PGUP = 0x49;
 inline constexpr std::uint8_t SCAN_LEFT = 0x4B;
 inline constexpr std::uint8_t SCAN_RIGHT = 0x4D;
+inline constexpr std::uint8_t SCAN_END = 0x4F;
 inline constexpr std::uint8_t SCAN_DOWN = 0x50;
 inline constexpr std::uint8_t SCAN_PGDN = 0x51;
 

@@ -5,8 +5,11 @@
 
 #include "capture/flags.h"
 #include "capture/names.h"
+#include "capture/ring.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "screen/box.h"
+#include "screen/key_help.h"
 #include "screen/menus.h"
 #include "screen/name_field.h"
 #include "screen/windows.h"
@@ -18,31 +21,9 @@ void repeat(int ch, int count) {
   for (int i = 0; i < count; ++i) con::putch(ch);
 }
 
-// Box-drawing characters of code page 437.
+// Box-drawing characters of code page 437 (the frame).
 constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBottomRight = '\xD9';
 constexpr char kHorizontal = '\xC4', kVertical = '\xB3';
-
-// A single-line box of whole rows, `width` characters each, with one text row
-// per entry of `texts` (null: a blank row) starting at column `text_col`.
-// Written from column 1, row 1 of a window of the same width, it wraps row by
-// row and leaves the cursor in the window's spare bottom row.
-std::string make_box(int width, const char* const* texts, int count, int text_col) {
-  std::string box;
-  box += kTopLeft;
-  box.append(width - 2, kHorizontal);
-  box += kTopRight;
-  for (int i = 0; i < count; ++i) {
-    std::string row(width, ' ');
-    row.front() = kVertical;
-    row.back() = kVertical;
-    if (texts[i] != nullptr) row.replace(text_col - 1, std::strlen(texts[i]), texts[i]);
-    box += row;
-  }
-  box += kBottomLeft;
-  box.append(width - 2, kHorizontal);
-  box += kBottomRight;
-  return box;
-}
 
 void draw_main_area() {
   repeat(' ', 21 * 78);
@@ -137,28 +118,47 @@ constexpr int kDialogWidth = 40;
 constexpr int kDialogTextRows = 7;
 constexpr int kDialogTextCol = 4;
 
-enum DialogKind : std::uint8_t { DIALOG_OPEN, DIALOG_CLOSE, DIALOG_SAVE };
+// The Search dialog's four questions come first, in FindPrompt order.
+enum DialogKind : std::uint8_t {
+  DIALOG_FIND_TEXT,
+  DIALOG_FIND_TEXT_BACK,
+  DIALOG_FIND_BYTES,
+  DIALOG_FIND_BYTES_BACK,
+  DIALOG_OPEN,
+  DIALOG_CLOSE,
+  DIALOG_SAVE,
+  DIALOG_GOTO,
+  DIALOG_KINDS
+};
+static_assert(int{DIALOG_FIND_TEXT} == int{FIND_TEXT} &&
+              int{DIALOG_FIND_BYTES_BACK} == int{FIND_BYTES_BACK});
 
-// Rows 2-8 of each dialog box.
-const char* const kDialogTexts[][kDialogTextRows] = {
-    {"Please keyin the file name below:", nullptr, nullptr, nullptr, "press Enter for (Accept)",
-     "press Esc   for (Abort)", "press Backspace to (Modify)"},
+// Rows 2-8 of each dialog box. The dialogs that take a typed text end alike.
+constexpr const char* kAccept = "press Enter for (Accept)";
+constexpr const char* kAbort = "press Esc   for (Abort)";
+constexpr const char* kModify = "press Backspace to (Modify)";
+const char* const kDialogTexts[DIALOG_KINDS][kDialogTextRows] = {
+    {"Search:", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
+    {"Search backward:", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
+    {"Search bytes (hex digits):", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
+    {"Search bytes backward (hex digits):", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
+    {"Please keyin the file name below:", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
     {"Do you really want to close file:", nullptr, nullptr, nullptr, "press Enter for (Yes)",
      "press Esc   for (No )", nullptr},
-    {"Save analysed text to target file:", nullptr, nullptr, nullptr, "press Enter for (Accept)",
-     "press Esc   for (Abort)", "press Backspace to (Modify)"},
+    {"Save analysed text to target file:", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
+    {"Go to record number or time:", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
 };
 
 void draw_dialog_box(DialogKind kind) {
-  static std::string boxes[3];
+  static std::string boxes[DIALOG_KINDS];
   if (boxes[kind].empty()) {
     boxes[kind] = make_box(kDialogWidth, kDialogTexts[kind], kDialogTextRows, kDialogTextCol);
   }
   con::cprintf("%s", boxes[kind].c_str());
 }
 
-// Open and Save: the key words in red, then an empty black-on-magenta field
-// with the cursor shown at its start.
+// The dialogs that take a typed text: the key words in red, then an empty
+// black-on-magenta field with the cursor shown at its start.
 void draw_input_dialog(DialogKind kind) {
   draw_dialog_box(kind);
   con::textcolor(con::RED);
@@ -174,6 +174,16 @@ void draw_input_dialog(DialogKind kind) {
   con::textbackground(con::MAGENTA);
   blank_name_field(kInputFieldWidth);
   con::_setcursortype(con::_NORMALCURSOR);
+}
+
+// The Go to dialog says which numbers there are and how a time is written.
+void draw_goto_dialog() {
+  draw_input_dialog(DIALOG_GOTO);
+  con::textbackground(con::CYAN);
+  con::gotoxy(kDialogTextCol, 3);
+  con::cprintf("(1 to %u, hh:mm:ss or hh:mm:ss:cc)", static_cast<unsigned>(raw.item_am));
+  con::textbackground(con::MAGENTA);
+  con::gotoxy(kNameFieldCol, kNameFieldRow);
 }
 
 void draw_close_dialog() {
@@ -196,6 +206,12 @@ void draw_close_dialog() {
 }
 
 }  // namespace
+
+std::uint8_t find_prompt = FIND_TEXT;
+
+void reset_layouts() {
+  find_prompt = FIND_TEXT;
+}
 
 void win_formater(std::uint8_t win_idx) {
   con::gotoxy(1, 1);
@@ -232,6 +248,15 @@ void win_formater(std::uint8_t win_idx) {
       break;
     case WIN_OPTFS:
       draw_input_dialog(DIALOG_SAVE);
+      break;
+    case WIN_KOVH:
+      draw_key_help();
+      break;
+    case WIN_OPTSR:
+      draw_input_dialog(static_cast<DialogKind>(find_prompt <= FIND_BYTES_BACK ? find_prompt : 0));
+      break;
+    case WIN_OPTG:
+      draw_goto_dialog();
       break;
     default:
       break;

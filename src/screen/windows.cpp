@@ -20,10 +20,15 @@ WINDOWS optfc {8,  0, null_func, 20, 10, 59, 19, con::BLACK, con::CYAN};
 WINDOWS optm  {9,  0, null_func, 25,  2, 44,  6, con::BLACK, con::CYAN};
 WINDOWS kovf  {10, 0, null_func,  1,  2, 80, 24, con::WHITE, con::BLUE};
 WINDOWS optfs {11, 0, null_func, 20, 10, 59, 19, con::BLACK, con::CYAN};
+// The key help covers the main area; its spare row is the frame's bottom.
+WINDOWS kovh  {12, 0, null_func,  2,  3, 79, 23, con::BLACK, con::CYAN};
+WINDOWS optsr {13, 0, null_func, 20, 10, 59, 19, con::BLACK, con::CYAN};
+WINDOWS optg  {14, 0, null_func, 20, 10, 59, 19, con::BLACK, con::CYAN};
 // clang-format on
 
-WINDOWS* const win_table[kWindowCount + 1] = {nullptr, &kov,   &opt,   &stt,  &optf, &optp,
-                                              &optc,   &optfo, &optfc, &optm, &kovf, &optfs};
+WINDOWS* const win_table[kWindowCount + 1] = {nullptr, &kov,   &opt,   &stt,   &optf,
+                                              &optp,   &optc,  &optfo, &optfc, &optm,
+                                              &kovf,   &optfs, &kovh,  &optsr, &optg};
 
 std::uint8_t win_active = WIN_KOV;
 WINDOWS* wptr = &kov;

@@ -1,5 +1,5 @@
-// The eleven screen windows, the window that receives keys, the save area
-// under pull-downs and dialogs, and the status line.
+// The screen windows, the window that receives keys, the save area under
+// pull-downs and dialogs, and the status line.
 #pragma once
 
 #include <cstdint>
@@ -30,12 +30,15 @@ enum : std::uint8_t {
   WIN_OPTM = 9,    // Mode pull-down
   WIN_KOVF = 10,   // frame around the main area
   WIN_OPTFS = 11,  // Save dialog
+  WIN_KOVH = 12,   // key help, over the main area
+  WIN_OPTSR = 13,  // Search dialog
+  WIN_OPTG = 14,   // Go to dialog
 };
-inline constexpr int kWindowCount = 11;
+inline constexpr int kWindowCount = 14;
 
 // The window records. Their key handlers live in the shell, which binds them
 // at start-up (bind_key_handler); until then every record has null_func.
-extern WINDOWS kov, opt, stt, optf, optp, optc, optfo, optfc, optm, kovf, optfs;
+extern WINDOWS kov, opt, stt, optf, optp, optc, optfo, optfc, optm, kovf, optfs, kovh, optsr, optg;
 extern WINDOWS* const win_table[kWindowCount + 1];  // entry 0 unused
 
 extern std::uint8_t win_active;

@@ -15,6 +15,7 @@
 #include "shell/name_field.h"
 #include "shell/overlay.h"
 #include "shell/save_file.h"
+#include "shell/startup.h"
 #include "text/form.h"
 #include "views/hex_view.h"
 #include "views/text_view.h"
@@ -27,15 +28,6 @@ char name_before_open[kNameBufSize];
 void open_and_draw(std::uint8_t win_idx) {
   win_open(win_idx);
   win_formater(win_idx);
-}
-
-// A dialog closed without a change: the screen under it back as it was.
-void close_dialog(std::uint8_t win_idx) {
-  con::set_text_entry(false);
-  con::_setcursortype(con::_NOCURSOR);
-  win_restore(win_idx);
-  win_active = WIN_KOV;
-  win_open(WIN_KOV);
 }
 
 // Drawing the view rewrites the status line; a damaged capture or a full text
@@ -76,19 +68,19 @@ void win_file_open(std::uint8_t val) {
     case KEY_CR:
       if (trans_kov()) {
         msg_flag.file_mode = 1;  // a newly loaded file is shown as text
-        close_dialog(WIN_OPTFO);
+        close_overlay(WIN_OPTFO);
         show_loaded_capture();
       } else {
         // The capture loaded before stays as it was; the status line says
         // which file failed.
-        close_dialog(WIN_OPTFO);
+        close_overlay(WIN_OPTFO);
       }
       break;
     case KEY_ESC:
       // What was typed goes: the name is the one before, for Enter alone and
       // for a reload after a filter change.
       std::memcpy(filename_buf, name_before_open, kNameBufSize);
-      close_dialog(WIN_OPTFO);
+      close_overlay(WIN_OPTFO);
       break;
     default:
       field_type(open_name_field(), val);
@@ -111,7 +103,7 @@ void win_file_save(std::uint8_t val) {
       break;
     case KEY_ESC:
       // Only the rectangle comes back: the view under it is as it was.
-      close_dialog(WIN_OPTFS);
+      close_overlay(WIN_OPTFS);
       break;
     default:
       field_type(save_name_field(), val);
@@ -131,12 +123,12 @@ void win_file_close(std::uint8_t val) {
       msg_flag.file_open = 0;
       msg_flag.file_mode = 0;
       msg_flag.switching = 0;
-      close_dialog(WIN_OPTFC);
-      open_and_draw(WIN_STT);
+      close_overlay(WIN_OPTFC);
       open_and_draw(WIN_KOV);
+      show_start_hint();
       break;
     case KEY_ESC:
-      close_dialog(WIN_OPTFC);
+      close_overlay(WIN_OPTFC);
       break;
     default:
       break;

@@ -1,5 +1,7 @@
 #include "shell/menu_keys.h"
 
+#include <optional>
+
 #include "capture/flags.h"
 #include "capture/names.h"
 #include "capture/ring.h"
@@ -100,6 +102,25 @@ void leave_menus() {
   }
 }
 
+// The entry of the open menu whose red letter is `val`, in either case.
+std::optional<std::uint8_t> entry_of_letter(std::uint8_t val) {
+  const auto fold = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+  const Menu& menu = kMenus[opt_current];
+  for (std::uint8_t e = 0; e < OptSelAm[opt_current]; ++e) {
+    const MenuEntry& entry = menu.entries[e];
+    if (fold(static_cast<unsigned char>(entry.text[entry.hot])) == fold(val)) return e;
+  }
+  return std::nullopt;
+}
+
+// The red letter of an entry: highlighted, then carried out as by Enter.
+void choose_by_letter(std::uint8_t entry) {
+  remark_opt(OptSetting[opt_current]);
+  OptSetting[opt_current] = entry;
+  mark_opt(entry);
+  handle_selection();
+}
+
 }  // namespace
 
 void win_opt_key(std::uint8_t val) {
@@ -109,6 +130,8 @@ void win_opt_key(std::uint8_t val) {
     handle_selection();
   } else if (val == KEY_ESC) {
     leave_menus();
+  } else if (opt_current < kMenuCount) {
+    if (const auto entry = entry_of_letter(val)) choose_by_letter(*entry);
   }
 }
 

@@ -19,6 +19,14 @@ void open_overlay(std::uint8_t win_idx) {
   win_formater(win_idx);
 }
 
+void close_overlay(std::uint8_t win_idx) {
+  con::set_text_entry(false);
+  con::_setcursortype(con::_NOCURSOR);
+  win_restore(win_idx);
+  win_active = WIN_KOV;
+  win_open(WIN_KOV);
+}
+
 void open_menu(std::uint8_t menu) {
   opt_current = menu;
   open_overlay(OptWinIdx[menu]);

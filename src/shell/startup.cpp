@@ -7,6 +7,9 @@
 #include "screen/layouts.h"
 #include "screen/windows.h"
 #include "shell/dialogs.h"
+#include "shell/find_keys.h"
+#include "shell/goto_keys.h"
+#include "shell/help_window.h"
 #include "shell/main_keys.h"
 #include "shell/menu_keys.h"
 #include "shell/program_end.h"
@@ -33,9 +36,10 @@ void bind_key_handlers() {
     std::uint8_t win;
     key_handler handler;
   } kHandlers[] = {
-      {WIN_KOV, win_kov_key},  {WIN_OPTF, win_opt_key},    {WIN_OPTP, win_opt_key},
-      {WIN_OPTC, win_opt_key}, {WIN_OPTFO, win_file_open}, {WIN_OPTFC, win_file_close},
-      {WIN_OPTM, win_opt_key}, {WIN_OPTFS, win_file_save},
+      {WIN_KOV, win_kov_key},    {WIN_OPTF, win_opt_key},    {WIN_OPTP, win_opt_key},
+      {WIN_OPTC, win_opt_key},   {WIN_OPTFO, win_file_open}, {WIN_OPTFC, win_file_close},
+      {WIN_OPTM, win_opt_key},   {WIN_OPTFS, win_file_save}, {WIN_KOVH, win_help_key},
+      {WIN_OPTSR, win_find_key}, {WIN_OPTG, win_goto_key},
   };
   for (const auto& h : kHandlers) bind_key_handler(h.win, h.handler);
 }
@@ -59,6 +63,11 @@ void start_up() {
   con::ctrlbrk(c_break);
   init_text();
   init_sys();
+  show_start_hint();
+}
+
+void show_start_hint() {
+  status_msg(kStartHint);
 }
 
 void dispatch_key() {

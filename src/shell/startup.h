@@ -13,9 +13,15 @@ int c_break();
 inline constexpr int kBreakExitStatus = 1;
 
 // Binds the key handlers, sets up the screen (menu bar, status line, frame,
-// blank main area, no cursor), installs c_break, empties the text buffer and
-// calls init_sys. Needs no terminal: it only draws into the console.
+// blank main area, no cursor), installs c_break, empties the text buffer,
+// calls init_sys and shows the start hint. Needs no terminal: it only draws
+// into the console.
 void start_up();
+
+// With no capture loaded: how to open one and where the keys are explained.
+void show_start_hint();
+inline constexpr char kStartHint[] =
+    "Open a capture: F10 or Alt-F, then Open...      Help on the keys: h or F2";
 
 // Reads one key and hands it to the handler of the active window.
 void dispatch_key();

@@ -77,11 +77,21 @@ bool hex_key_step(std::uint8_t val) {
     case SCAN_PGDN:
       raw.line_no = raw.line_no < kLastFullPage ? raw.line_no + kHexRows : kLastFullPage;
       return true;
+    case SCAN_HOME:
+      raw.line_no = 0;
+      return true;
+    case SCAN_END:
+      raw.line_no = kLastFullPage;  // where PgDn ends
+      return true;
     case SCAN_LEFT:
       select_prev_record();
       return true;
     case SCAN_RIGHT:
       select_next_record();
+      return true;
+    case KEY_CR:
+      // The line of the selected record's first byte.
+      if (has_selection()) raw.line_no = raw.item_pos[raw.item_idx] / 16 % kRingLines;
       return true;
     default:
       return false;
@@ -123,15 +133,9 @@ void show_hex_status() {
   show_status_block("Press F1 to return TEXT Mode Data", "TEXT");
 }
 
-}  // namespace
-
-void line_no(std::uint16_t val, char* ptr) {
-  for (int shift = 12; shift >= 0; shift -= 4) *ptr++ = h2a[(val >> shift) & 0x0F];
-  *ptr = '\0';
-}
-
-void mode_hex_key(std::uint8_t val) {
-  if (!hex_key_step(val)) return;
+// The dump from raw.line_no and the status block; `over_text` when the view
+// comes up where the text view was.
+void draw_hex_view(bool over_text) {
   win_open(WIN_KOV);
   if (!has_selection()) {
     // Nothing to mark and perhaps a ring left from an earlier file.
@@ -142,11 +146,27 @@ void mode_hex_key(std::uint8_t val) {
   read_item_header();
   RecordPlace place;
   if (!place_record(raw.item_pos[raw.item_idx], raw.item_len, &place)) return;
-  if (val == SCAN_F1) blank_last_columns();
+  if (over_text) blank_last_columns();
   for (std::uint16_t r = 0; r < kHexRows; ++r) {
     draw_dump_row(r + 1, static_cast<std::uint16_t>((raw.line_no + r) % kRingLines), place);
   }
   show_hex_status();
+}
+
+}  // namespace
+
+void line_no(std::uint16_t val, char* ptr) {
+  for (int shift = 12; shift >= 0; shift -= 4) *ptr++ = h2a[(val >> shift) & 0x0F];
+  *ptr = '\0';
+}
+
+void mode_hex_key(std::uint8_t val) {
+  if (hex_key_step(val)) draw_hex_view(val == SCAN_F1);
+}
+
+void hex_show_line(std::uint16_t line) {
+  raw.line_no = line % kRingLines;
+  draw_hex_view(false);
 }
 
 }  // namespace kovpc

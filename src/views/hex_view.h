@@ -5,7 +5,12 @@
 
 namespace kovpc {
 
+// The keys of the view: Esc (after a load), Enter (the line of the selected
+// record's first byte to the top) and the scan codes of F1, the cursor keys,
+// PgUp, PgDn, Home and End; then the dump and the status block.
 void mode_hex_key(std::uint8_t val);
+// Shows ring line `line` (0-511) in the top row.
+void hex_show_line(std::uint16_t line);
 
 // Writes `val` as four upper-case hex digits and a terminating zero into the
 // 5-byte buffer `ptr`.

@@ -32,4 +32,18 @@ void read_item_header() {
   raw.item_len = header & 0x1FFF;
 }
 
+std::uint32_t record_time(std::uint16_t k) {
+  raw.ring_current = raw.item_pos[k];
+  move_next_byte(2);
+  cvt_time(ReadDword());
+  return ((RefTimer.hour * 60u + RefTimer.min) * 60u + RefTimer.sec) * 100u + RefTimer.cs;
+}
+
+std::optional<std::uint16_t> first_record_at_or_after(std::uint32_t time) {
+  for (std::uint16_t k = 0; k < raw.item_am && k < kMaxRecords; ++k) {
+    if (record_time(k) >= time) return k;
+  }
+  return std::nullopt;
+}
+
 }  // namespace kovpc

@@ -1,6 +1,9 @@
 // The selected record, shared by both views.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace kovpc {
 
 // True when the index holds a record to describe (raw.item_idx is kept
@@ -12,5 +15,12 @@ void select_next_record();
 // Reads the selected record's header into raw.item_dir, item_type and
 // item_len. Only with has_selection().
 void read_item_header();
+
+// The time of record `k` of the index as its headline shows it, in
+// hundredths of a second (hh:mm:ss:cc).
+std::uint32_t record_time(std::uint16_t k);
+// The first record of the index, in index order, whose time is `time` or
+// later; none when every record is earlier.
+std::optional<std::uint16_t> first_record_at_or_after(std::uint32_t time);
 
 }  // namespace kovpc

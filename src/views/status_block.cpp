@@ -15,6 +15,9 @@ constexpr const char* PrtclLst[8] = {
     "V.120 on B1 ch ", "V.120 on B2 ch ", "Unknown Prtcl",   "Unknown Prtcl",
 };
 
+// Right of "msg_len: 8191 ", the longest length text.
+constexpr int kNoteCol = 56;
+
 }  // namespace
 
 void show_status_block(const char* hint, const char* view_word) {
@@ -44,6 +47,15 @@ void show_status_block(const char* hint, const char* view_word) {
   con::cprintf("F1");
   con::gotoxy(59, 2);
   con::cprintf("%s", view_word);
+  win_open(WIN_KOV);
+}
+
+void show_status_note(const char* note) {
+  win_open(WIN_STT);
+  con::gotoxy(kNoteCol, 1);
+  for (int i = 0; i < kStatusNoteWidth && note[i] != '\0'; ++i) {
+    con::putch(static_cast<unsigned char>(note[i]));
+  }
   win_open(WIN_KOV);
 }
 

@@ -55,4 +55,12 @@ std::optional<std::uint32_t> mark_of(std::uint16_t number) {
   return std::nullopt;
 }
 
+std::optional<TextSpan> text_of_record(std::uint16_t number) {
+  const auto mark = mark_of(number);
+  if (!mark) return std::nullopt;
+  const auto& marks = mark_offsets();
+  const auto next = std::upper_bound(marks.begin(), marks.end(), *mark);
+  return TextSpan{*mark, next != marks.end() ? *next : text_length()};
+}
+
 }  // namespace kovpc

@@ -27,4 +27,10 @@ std::optional<std::uint16_t> record_at(std::uint32_t at);
 // Where the mark of record `number` stands, if the text holds it.
 std::optional<std::uint32_t> mark_of(std::uint16_t number);
 
+// The text of one record: from its mark up to the next mark or the end.
+struct TextSpan {
+  std::uint32_t from, to;
+};
+std::optional<TextSpan> text_of_record(std::uint16_t number);
+
 }  // namespace kovpc

@@ -1,6 +1,7 @@
 #include "views/text_paging.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "text/form.h"
 #include "views/text_marks.h"
@@ -43,6 +44,15 @@ std::uint32_t lines_between(std::uint32_t from, std::uint32_t to) {
   }
   if (to > from && !is_line_end(static_cast<std::uint32_t>(to - 1))) ++lines;
   return lines;
+}
+
+// Start of the line 20 lines above `from` (0 near the start), leaving
+// line_no as it was.
+std::uint32_t page_above(std::uint32_t from) {
+  const std::uint32_t kept = form.line_no;
+  const std::uint32_t start = static_cast<std::uint32_t>(from - up_20(from));
+  form.line_no = kept;
+  return start;
 }
 
 }  // namespace
@@ -130,6 +140,48 @@ void keep_page_in_text() {
   if (form.bottom <= text_length() && form.mid <= form.bottom && form.top <= form.mid) return;
   form.top = form.mid = form.line_no = 0;
   form.bottom = down_20(0);
+}
+
+std::uint32_t next_line_start(std::uint32_t at) {
+  return past_next_lf(std::min(at, text_length()));
+}
+
+std::uint32_t line_start_of(std::uint32_t at) {
+  std::uint32_t p = std::min(at, text_length());
+  while (p > 0 && !is_line_end(static_cast<std::uint32_t>(p - 1))) --p;
+  return p;
+}
+
+std::uint32_t lines_before(std::uint32_t at) {
+  at = std::min(at, text_length());
+  if (at == 0) return 0;
+  // Every line feed byte counts, less those that are a mark's number: a
+  // count at the speed of memchr even through the largest text.
+  std::uint32_t count = 0;
+  const std::uint8_t* const end = form.ptr + at;
+  for (const std::uint8_t* p = form.ptr;
+       (p = static_cast<const std::uint8_t*>(std::memchr(p, kLf, end - p))) != nullptr; ++p) {
+    ++count;
+  }
+  for (const std::uint32_t mark : mark_offsets()) {
+    if (mark >= at) break;
+    for (std::uint32_t b = mark + 1; b < mark + kMarkSize && b < at; ++b) {
+      if (form.ptr[b] == kLf) --count;
+    }
+  }
+  return count;
+}
+
+std::uint32_t last_page_start() {
+  return page_above(text_length());
+}
+
+void kov_move_to_line(std::uint32_t line) {
+  line = std::min(line, text_length());
+  form.mid = line;
+  form.bottom = static_cast<std::uint32_t>(line + down_20(line));
+  form.top = page_above(line);
+  form.line_no = lines_before(line);
 }
 
 }  // namespace kovpc

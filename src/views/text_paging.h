@@ -28,4 +28,18 @@ void kov_move_next_pg();
 // first page.
 void keep_page_in_text();
 
+// Start of the line after the line that starts at `at`; the end of the text
+// after the last line.
+std::uint32_t next_line_start(std::uint32_t at);
+// Start of the line that holds offset `at`.
+std::uint32_t line_start_of(std::uint32_t at);
+// Line ends before offset `at`: for a line start, the number of its line.
+std::uint32_t lines_before(std::uint32_t at);
+// Start of the last page: the last 20 lines, as a full page, or the first
+// line of a text shorter than a page.
+std::uint32_t last_page_start();
+// Makes the line that starts at `line` the top line, with top, bottom and
+// line_no as the line and page moves keep them.
+void kov_move_to_line(std::uint32_t line);
+
 }  // namespace kovpc

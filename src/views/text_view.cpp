@@ -1,7 +1,9 @@
 #include "views/text_view.h"
 
 #include <cstring>
+#include <optional>
 
+#include "capture/ring.h"
 #include "console/console.h"
 #include "screen/windows.h"
 #include "text/form.h"
@@ -48,6 +50,30 @@ void redraw_page() {
   kov_disp_page();
 }
 
+// A page from the line that starts at `line`; drawn only when it is another.
+void page_from(std::uint32_t line) {
+  if (line == form.mid) return;
+  kov_move_to_line(line);
+  redraw_page();
+}
+
+// Where the selected record's headline stands, if the text holds it.
+std::optional<std::uint32_t> selected_headline() {
+  if (!has_selection()) return std::nullopt;
+  const auto mark = mark_of(raw.item_idx);
+  if (!mark) return std::nullopt;
+  return line_start_of(*mark);
+}
+
+// After Left or Right: a record with none of its text on the page brings its
+// headline to the top; otherwise only the colours change.
+void follow_selection() {
+  const auto span = has_selection() ? text_of_record(raw.item_idx) : std::nullopt;
+  const bool on_page = !span || (span->from < form.bottom && span->to > form.mid);
+  if (!on_page) kov_move_to_line(line_start_of(span->from));
+  redraw_page();
+}
+
 }  // namespace
 
 void mode_text_key(std::uint8_t val) {
@@ -84,17 +110,39 @@ void mode_text_key(std::uint8_t val) {
         redraw_page();
       }
       break;
+    case SCAN_HOME:
+      page_from(0);
+      break;
+    case SCAN_END:
+      page_from(last_page_start());
+      break;
     case SCAN_LEFT:
       select_prev_record();
-      redraw_page();
+      follow_selection();
       break;
     case SCAN_RIGHT:
       select_next_record();
-      redraw_page();
+      follow_selection();
+      break;
+    case KEY_CR:
+      if (const auto headline = selected_headline()) page_from(*headline);
       break;
     default:
       break;
   }
+  show_text_status();
+}
+
+void text_show_line(std::uint32_t at) {
+  win_open(WIN_KOV);
+  keep_page_in_text();
+  const std::uint32_t line = line_start_of(at);
+  if (line != form.mid) kov_move_to_line(line);
+  redraw_page();
+  show_text_status();
+}
+
+void show_text_status() {
   show_status_block("Press F1 to return Hex. Mode Data", "Hex.");
 }
 

@@ -7,7 +7,15 @@
 
 namespace kovpc {
 
+// The keys of the view: Esc (the start, after a load), Enter (the selected
+// record's headline to the top) and the scan codes of F1, the cursor keys,
+// PgUp, PgDn, Home and End.
 void mode_text_key(std::uint8_t val);
+// Shows the line that holds offset `at` as the top line, in the colours of
+// the selection, and the status block.
+void text_show_line(std::uint32_t at);
+// The status block of the text view.
+void show_text_status();
 void save_text_window();
 void restore_text_window();
 

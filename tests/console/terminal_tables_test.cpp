@@ -69,6 +69,12 @@ TEST(KeyTable, TerminalKeysBecomePcKeys) {
     PcKey key;
   } kCases[] = {
       {KeySource::function_key, KEY_F(1), ext(0x3B)},
+      {KeySource::function_key, KEY_F(2), ext(0x3C)},
+      {KeySource::function_key, KEY_F(10), ext(0x44)},
+      {KeySource::function_key, KEY_HOME, ext(0x47)},
+      {KeySource::function_key, KEY_END, ext(0x4F)},
+      {KeySource::function_key, KEY_FIND, ext(0x47)},
+      {KeySource::function_key, KEY_SELECT, ext(0x4F)},
       {KeySource::function_key, KEY_UP, ext(0x48)},
       {KeySource::function_key, KEY_DOWN, ext(0x50)},
       {KeySource::function_key, KEY_LEFT, ext(0x4B)},
@@ -99,8 +105,8 @@ TEST(KeyTable, TerminalKeysBecomePcKeys) {
       {KeySource::character, 0x80 | 'f', ext(0x21)},
       {KeySource::character, 0x80 | 'M', ext(0x32)},
       // Keys the program has no use for.
-      {KeySource::function_key, KEY_F(2), kNone},
-      {KeySource::function_key, KEY_HOME, kNone},
+      {KeySource::function_key, KEY_F(3), kNone},
+      {KeySource::function_key, KEY_IC, kNone},
       {KeySource::function_key, KEY_DC, kNone},
       {KeySource::function_key, 'a', kNone},  // a function-key code is not a character
       {KeySource::character, 1, kNone},
@@ -152,10 +158,70 @@ TEST(Colours, EachAttributeGetsAPairOfItsOwn) {
   // With eight colours a bright foreground is the base colour in bold.
   EXPECT_EQ(look_of(0x1F, ColourMode::eight).attrs, A_BOLD);
   EXPECT_EQ(look_of(0x1F, ColourMode::eight).pair, look_of(0x17, ColourMode::eight).pair);
-  // Without colours a background shows as reverse video.
-  EXPECT_EQ(look_of(0x30, ColourMode::mono).attrs, A_REVERSE);
-  EXPECT_EQ(look_of(0x0F, ColourMode::mono).attrs, A_BOLD);
-  EXPECT_EQ(look_of(0x07, ColourMode::mono).attrs, A_NORMAL);
+}
+
+// What the screen's colours become on a terminal with eight colours or none.
+TEST(Colours, FewerColoursBecomeVideoAttributes) {
+  using con::term::ColourMode;
+  using con::term::look_of;
+  const struct {
+    int attribute;
+    ColourMode mode;
+    unsigned long attrs;
+  } kCases[] = {
+      // Eight colours: light colours are bold, and underlined but for white,
+      // so that light red does not pass for red where bold does not brighten.
+      {0x1F, ColourMode::eight, A_BOLD},
+      {0x1C, ColourMode::eight, A_BOLD | A_UNDERLINE},
+      {0x14, ColourMode::eight, A_NORMAL},
+      {0x30, ColourMode::eight, A_NORMAL},
+      // No colours: the blue main area, the green bar and highlight and black
+      // are normal video, the other backgrounds reverse; coloured letters
+      // and the red and magenta backgrounds are underlined.
+      {0x07, ColourMode::mono, A_NORMAL},
+      {0x0F, ColourMode::mono, A_BOLD},
+      {0x1F, ColourMode::mono, A_BOLD},
+      {0x1C, ColourMode::mono, A_BOLD | A_UNDERLINE},
+      {0x2F, ColourMode::mono, A_BOLD},
+      {0x24, ColourMode::mono, A_UNDERLINE},
+      {0x20, ColourMode::mono, A_NORMAL},
+      {0x30, ColourMode::mono, A_REVERSE},
+      {0x34, ColourMode::mono, A_REVERSE | A_UNDERLINE},
+      {0x3F, ColourMode::mono, A_REVERSE | A_BOLD},
+      {0x4F, ColourMode::mono, A_REVERSE | A_BOLD | A_UNDERLINE},
+      {0x50, ColourMode::mono, A_REVERSE | A_UNDERLINE},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(look_of(static_cast<std::uint8_t>(c.attribute), c.mode).attrs, c.attrs)
+        << std::hex << c.attribute << " mode " << static_cast<int>(c.mode);
+  }
+  EXPECT_EQ(look_of(0x1C, ColourMode::eight).pair, look_of(0x14, ColourMode::eight).pair);
+}
+
+// The parts of the screen that only their colours tell apart stay apart on
+// every terminal the viewer accepts.
+TEST(Colours, SelectionAndHighlightShowOnEveryTerminal) {
+  using con::term::ColourMode;
+  using con::term::look_of;
+  const struct {
+    int one, other;
+    const char* what;
+  } kApart[] = {
+      {0x1F, 0x1C, "text / the selected record's text"},
+      {0x30, 0x20, "menu entry / the highlighted entry"},
+      {0x34, 0x24, "red letter / the red letter highlighted"},
+      {0x1F, 0x4F, "byte / the selected record's header byte"},
+      {0x1F, 0x3F, "byte / the selected record's payload byte"},
+      {0x4F, 0x3F, "header byte / payload byte"},
+      {0x30, 0x50, "dialog / its input field"},
+  };
+  for (const ColourMode mode : {ColourMode::sixteen, ColourMode::eight, ColourMode::mono}) {
+    for (const auto& c : kApart) {
+      EXPECT_NE(look_of(static_cast<std::uint8_t>(c.one), mode),
+                look_of(static_cast<std::uint8_t>(c.other), mode))
+          << c.what << ", mode " << static_cast<int>(mode);
+    }
+  }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ FRAME = (["\u250c" + "\u2500" * 78 + "\u2510"]
          + ["\u2502" + " " * 78 + "\u2502"] * 20
          + ["\u2514" + "\u2500" * 78 + "\u2518"])
 BREAK_MESSAGE = "Control-Break pressed.  Program aborting ..."
+# The status line with no capture loaded: how to begin.
+START_HINT = " Open a capture: F10 or Alt-F, then Open...      Help on the keys: h or F2"
 FILE_ENTRIES = ["Open...", "Close", "Save to File", "Exit"]
 
 # Terminal colour numbers (the PC numbers blue and red the other way round).
@@ -67,7 +69,7 @@ def start_screen(program):
         rows = wait_start_screen(pane)
         check(len(rows) == 25, "25 rows", rows)
         check(rows[1:23] == FRAME, "the frame on rows 2-23", rows)
-        check(rows[23] == "" and rows[24] == "", "an empty status line", rows)
+        check(rows[23] == START_HINT and rows[24] == "", "the start hint on the status line", rows)
         check(pane.cursor_visible() is False, "the cursor is hidden")
 
         captured = pane.capture(colours=True)

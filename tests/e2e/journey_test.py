@@ -21,7 +21,7 @@ import tempfile
 sys.dont_write_bytecode = True  # keep the source folder clean
 import tmux_pane  # noqa: E402
 from tmux_pane import Pane, coloured_rows  # noqa: E402
-from foundation_test import MENU_BAR, check, check_shell_usable, shell  # noqa: E402
+from foundation_test import MENU_BAR, START_HINT, check, check_shell_usable, shell  # noqa: E402
 from views_test import main_area  # noqa: E402
 
 GREEN = 2  # the background of the highlighted menu entry
@@ -87,10 +87,10 @@ def wait_blank(pane, message):
 
 
 def wait_start_screen(pane):
-    """The main area and the status line blank: no capture."""
+    """The main area blank and the start hint on the status line: no capture."""
     return pane.wait_for(
         lambda rows: len(rows) == 25 and main_area(rows) == [""] * 20
-        and status(rows).strip() == "" and frame_whole(rows), "the screen of no capture")
+        and status(rows) == START_HINT + "\n" and frame_whole(rows), "the screen of no capture")
 
 
 def frame_whole(rows):
@@ -284,7 +284,7 @@ def save_text(program, kovdump, capture):
             # Close answered No and an aborted Open change nothing: the screen
             # as it was, with the second page and record 2 selected, and the
             # whole text saved afterwards.
-            pane.send("NPage", "Right")
+            pane.send("Right", "NPage")
             before = pane.wait_for(lambda rows: main_area(rows) == everything.page(20)
                                    and "msg_no/(total)= 2/" in status(rows), "page 2, record 2")
             choose(pane, "M-f", "Close")

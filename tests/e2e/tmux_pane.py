@@ -147,7 +147,19 @@ def coloured_rows(captured):
     """capture-pane -e rows as lists of (character, fg, bg); colours are
     terminal colour numbers (0-15) or None for the default. tmux sends a
     colour only where it changes, so the state runs on from row to row."""
-    state = (None, None, False)
+    return [[(ch, _bright(fg, style["bold"]), bg) for ch, fg, bg, style in row]
+            for row in _styled(captured)]
+
+
+def styled_rows(captured):
+    """capture-pane -e rows as lists of (character, fg, bg, bold, underline,
+    reverse): what tells cells apart on a terminal with few colours or none."""
+    return [[(ch, fg, bg, style["bold"], style["underline"], style["reverse"])
+             for ch, fg, bg, style in row] for row in _styled(captured)]
+
+
+def _styled(captured):
+    state = (None, None, _plain())
     out = []
     for row in captured:
         row_cells, state = _parse(row, state)
@@ -155,17 +167,27 @@ def coloured_rows(captured):
     return out
 
 
+def _plain():
+    return {"bold": False, "underline": False, "reverse": False}
+
+
 def end_colours(captured, index):
     """The (fg, bg) in force at the end of row index: the colours of the
     blank cells that tmux trims."""
-    state = (None, None, False)
+    state = (None, None, _plain())
     for row in captured[:index + 1]:
         _, state = _parse(row, state)
-    return _bright(state[0], state[2]), state[1]
+    return _bright(state[0], state[2]["bold"]), state[1]
+
+
+# SGR parameters that switch a style on and off.
+_STYLES = {1: ("bold", True), 22: ("bold", False), 4: ("underline", True),
+           24: ("underline", False), 7: ("reverse", True), 27: ("reverse", False)}
 
 
 def _parse(row, state):
-    fg, bg, bold = state
+    fg, bg, style = state
+    style = dict(style)
     out = []
     pos = 0
     row = _OTHER_ESC.sub("", row)
@@ -178,13 +200,11 @@ def _parse(row, state):
                 p = params[i]
                 if p == 0:
                     fg = bg = None
-                    bold = False
+                    style = _plain()
                     i += 1
-                elif p == 1:
-                    bold = True
-                    i += 1
-                elif p == 22:
-                    bold = False
+                elif p in _STYLES:
+                    name, on = _STYLES[p]
+                    style[name] = on
                     i += 1
                 elif 30 <= p <= 37:
                     fg, i = p - 30, i + 1
@@ -206,9 +226,9 @@ def _parse(row, state):
                     i += 1
             pos = m.end()
             continue
-        out.append((row[pos], _bright(fg, bold), bg))
+        out.append((row[pos], fg, bg, dict(style)))
         pos += 1
-    return out, (fg, bg, bold)
+    return out, (fg, bg, style)
 
 
 def _bright(fg, bold):

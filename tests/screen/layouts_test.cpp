@@ -8,6 +8,7 @@
 
 #include "capture/flags.h"
 #include "capture/names.h"
+#include "capture/ring.h"
 #include "console/console.h"
 #include "screen/menus.h"
 #include "screen/windows.h"
@@ -172,6 +173,7 @@ TEST_F(LayoutTest, PullDownOpensOnItsRememberedEntry) {
 struct DialogCase {
   std::uint8_t win;
   std::vector<const char*> box;
+  std::uint8_t prompt = kovpc::FIND_TEXT;  // the Search dialog's question
 };
 
 class DialogLayoutTest : public LayoutTest, public ::testing::WithParamInterface<DialogCase> {};
@@ -180,6 +182,8 @@ TEST_P(DialogLayoutTest, InputDialogBoxRedWordsAndEmptyField) {
   const DialogCase& c = GetParam();
   std::strcpy(kovpc::filename_buf, "old.kov");  // the field is drawn empty all the same
   std::strcpy(kovpc::sfilename_buf, "old.txt");
+  kovpc::find_prompt = c.prompt;
+  kovpc::raw.item_am = 74;  // the Go to dialog says which numbers there are
   draw(c.win);
 
   std::vector<std::string> want;
@@ -215,7 +219,82 @@ INSTANTIATE_TEST_SUITE_P(
              "│                                      │", "│                                      │",
              "│                                      │", "│  press Enter for (Accept)            │",
              "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
+             "└──────────────────────────────────────┘"}},
+        DialogCase{
+            kovpc::WIN_OPTSR,
+            {"┌──────────────────────────────────────┐", "│  Search:                             │",
+             "│                                      │", "│                                      │",
+             "│                                      │", "│  press Enter for (Accept)            │",
+             "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
+             "└──────────────────────────────────────┘"}},
+        DialogCase{
+            kovpc::WIN_OPTSR,
+            {"┌──────────────────────────────────────┐", "│  Search backward:                    │",
+             "│                                      │", "│                                      │",
+             "│                                      │", "│  press Enter for (Accept)            │",
+             "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
+             "└──────────────────────────────────────┘"},
+            kovpc::FIND_TEXT_BACK},
+        DialogCase{
+            kovpc::WIN_OPTSR,
+            {"┌──────────────────────────────────────┐", "│  Search bytes (hex digits):          │",
+             "│                                      │", "│                                      │",
+             "│                                      │", "│  press Enter for (Accept)            │",
+             "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
+             "└──────────────────────────────────────┘"},
+            kovpc::FIND_BYTES},
+        DialogCase{
+            kovpc::WIN_OPTSR,
+            {"┌──────────────────────────────────────┐", "│  Search bytes backward (hex digits): │",
+             "│                                      │", "│                                      │",
+             "│                                      │", "│  press Enter for (Accept)            │",
+             "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
+             "└──────────────────────────────────────┘"},
+            kovpc::FIND_BYTES_BACK},
+        DialogCase{
+            kovpc::WIN_OPTG,
+            {"┌──────────────────────────────────────┐", "│  Go to record number or time:        │",
+             "│  (1 to 74, hh:mm:ss or hh:mm:ss:cc)  │", "│                                      │",
+             "│                                      │", "│  press Enter for (Accept)            │",
+             "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
              "└──────────────────────────────────────┘"}}));
+
+// The key help covers the main area exactly; the frame's bottom row, its
+// spare row, takes the cursor and keeps what was there.
+TEST_F(LayoutTest, KeyHelpOverTheMainArea) {
+  draw(kovpc::WIN_KOVH);
+  const std::vector<std::string> want = expected({
+      "┌─────────────────────────────────── Keys ───────────────────────────────────┐",
+      "│ Main window                              Pull-down menus                   │",
+      "│ Alt-F Alt-P  open the File, Prtcl,       Up Down     move the highlight    │",
+      "│ Alt-C Alt-M  Channel or Mode menu        Left Right  the menu beside it    │",
+      "│ Esc, F P C M the same, typed in turn     Enter       carry out the entry   │",
+      "│ F10          open the File menu          red letter  carry out its entry   │",
+      "│ F1           text view / hex view        Esc         close the menu        │",
+      "│ Up Down      scroll by a line                                              │",
+      "│ PgUp PgDn    scroll by a page            Dialogs                           │",
+      "│ Home End     first page / last page      characters  type                  │",
+      "│ Left Right   previous / next record      Backspace   erase the last one    │",
+      "│ Enter        selected record to the top  Enter       accept, Close: yes    │",
+      "│ /  ?         search forward / backward   Esc         abort, Close: no      │",
+      "│ n  N         next / previous match                                         │",
+      "│ g            go to a record or a time    The hex view searches for bytes   │",
+      "│ h  F2        this help                   typed as hex digits: 1B 08 01     │",
+      "│ Ctrl-C       end the program                                               │",
+      "│                                                                            │",
+      "│                      Press any key to close this help                      │",
+      "└────────────────────────────────────────────────────────────────────────────┘",
+  });
+  EXPECT_EQ(rows_of(kovpc::WIN_KOVH, 20), want) << kovtest::dump();
+  EXPECT_EQ(kovtest::row(23), std::string(80, '.'));
+  EXPECT_EQ(kovtest::row(2), std::string(80, '.'));
+  EXPECT_EQ(kovtest::cells(3, 1, 1) + kovtest::cells(3, 80, 80), "..");
+  // Black on cyan, the headings red.
+  EXPECT_EQ(kovtest::attrs(4, 2, 79),
+            attr_runs({{2, 0x30}, {11, 0x34}, {30, 0x30}, {15, 0x34}, {20, 0x30}}));
+  EXPECT_EQ(kovtest::attrs(11, 2, 79), attr_runs({{43, 0x30}, {7, 0x34}, {28, 0x30}}));
+  EXPECT_EQ(kovtest::attrs(12, 2, 79), attr_runs({{78, 0x30}}));
+}
 
 TEST_F(LayoutTest, CloseDialogBox) {
   std::strcpy(kovpc::filename_buf, "trace.kov");
@@ -270,7 +349,7 @@ TEST_F(LayoutTest, CloseDialogName) {
 
 TEST_F(LayoutTest, UnknownWindowNumbersDrawNothing) {
   const auto before = kovtest::snapshot();
-  for (int win : {0, 12, 255}) kovpc::win_formater(static_cast<std::uint8_t>(win));
+  for (int win : {0, 15, 255}) kovpc::win_formater(static_cast<std::uint8_t>(win));
   EXPECT_EQ(kovtest::snapshot(), before);
 }
 

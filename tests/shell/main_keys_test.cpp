@@ -52,7 +52,7 @@ TEST_F(MainKeysTest, RightAfterALoadF1ShowsRecordOne) {
 TEST_F(MainKeysTest, OtherKeysAreIgnored) {
   const auto view = snapshot();
   type("a\r\x1b\b");
-  press_scan(0x3C);  // F2
+  press_scan(0x3D);  // F3
   press_scan(kovpc::SCAN_ALT_P - 1);
   EXPECT_EQ(snapshot(), view);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);

@@ -151,7 +151,7 @@ TEST_F(MenuKeysTest, EscAfterMovingBetweenOverlappingMenusRestoresTheScreen) {
 TEST_F(MenuKeysTest, OtherKeysInAMenuAreIgnored) {
   kovtest::press_scan(kovpc::SCAN_ALT_C);
   const auto open = kovtest::snapshot();
-  kovtest::type("ax 1\b\t");
+  kovtest::type("qz 9\b\t");  // no red letter of the Channel menu
   kovtest::press_scan(kovpc::SCAN_F1);
   EXPECT_EQ(kovtest::snapshot(), open);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTC);
@@ -160,13 +160,9 @@ TEST_F(MenuKeysTest, OtherKeysInAMenuAreIgnored) {
 // With no file open the main window takes only the menu keys and F1.
 TEST_F(MenuKeysTest, MainWindowWithoutAFile) {
   kovtest::type("q\r\x1b\b 1");
-  const int scans[] = {kovpc::SCAN_UP,
-                       kovpc::SCAN_DOWN,
-                       kovpc::SCAN_LEFT,
-                       kovpc::SCAN_RIGHT,
-                       kovpc::SCAN_PGUP,
-                       kovpc::SCAN_PGDN,
-                       0x3C /* F2 */};
+  const int scans[] = {kovpc::SCAN_UP,    kovpc::SCAN_DOWN, kovpc::SCAN_LEFT,
+                       kovpc::SCAN_RIGHT, kovpc::SCAN_PGUP, kovpc::SCAN_PGDN,
+                       kovpc::SCAN_HOME,  kovpc::SCAN_END,  0x3D /* F3 */};
   for (int scan : scans) {
     kovtest::press_scan(scan);
   }

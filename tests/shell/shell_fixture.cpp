@@ -4,6 +4,16 @@
 
 namespace kovtest {
 
+std::vector<std::string> main_rows(int first, int count) {
+  std::vector<std::string> rows;
+  for (int r = first; r < first + count; ++r) {
+    std::string text = cells(r + 2, 2, 79);
+    text.erase(text.find_last_not_of(' ') + 1);
+    rows.push_back(text);
+  }
+  return rows;
+}
+
 void ShellTest::choose_entry(int entry) {
   for (int i = 0; i < 8 && kovpc::OptSetting[kovpc::opt_current] != entry; ++i) {
     press_scan(kovpc::SCAN_DOWN);

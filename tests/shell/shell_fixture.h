@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,26 @@ inline std::string long_capture() {
   }
   return d;
 }
+
+// Twelve calls dialled from the terminal, 4 s apart from 10:00:00, each
+// answered 2.5 s later: 24 records of two lines each (headline, text), so
+// record k's headline is line 2k. The numbers are 5551200 to 5551211.
+inline std::string calls_capture() {
+  std::string d;
+  for (int i = 0; i < 12; ++i) {
+    char line[80];
+    std::snprintf(line, sizeof line, "record at 0 10:00:%02d.00 \"ATD55512%02d\\r\"\n", 4 * i, i);
+    d += line;
+    std::snprintf(line, sizeof line, "record at 1 10:00:%02d.50 \"\\r\\nCONNECT\\r\\n\"\n",
+                  4 * i + 2);
+    d += line;
+  }
+  return d;
+}
+
+// Rows `first` .. `first` + count - 1 of the main window (1-20), without
+// their trailing blanks.
+std::vector<std::string> main_rows(int first, int count);
 
 class ShellTest : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "screen/windows.h"
 #include "shell/keys.h"
+#include "support/reset.h"
 #include "support/screen_dump.h"
 #include "support/shell_driver.h"
 #include "support/start_screen.h"
@@ -21,10 +22,13 @@ using kovtest::attr_runs;
 using kovtest::cp437;
 
 TEST(StartUp, ScreenFlagsAndCursor) {
+  kovtest::reset_everything();             // the buffer of an earlier test released first
   kovpc::form.ptr = new std::uint8_t[16];  // left over: start-up releases it
   kovtest::start_shell();
 
-  kovtest::expect_start_screen();
+  // The status line says how to begin.
+  kovtest::expect_start_screen(
+      "Open a capture: F10 or Alt-F, then Open...      Help on the keys: h or F2");
 
   EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
   EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 1);

@@ -5,9 +5,13 @@
 #include "capture/ring.h"
 #include "console/console.h"
 #include "load/file_access.h"
+#include "screen/layouts.h"
 #include "screen/menus.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"
+#include "shell/escape_letter.h"
+#include "shell/find_keys.h"
+#include "shell/goto_keys.h"
 #include "shell/load_file.h"
 #include "text/form.h"
 #include "views/text_view.h"
@@ -26,6 +30,10 @@ void reset_everything() {
   kovpc::reset_status_hook();
   kovpc::reset_text_view();
   kovpc::reset_load_file();
+  kovpc::reset_layouts();
+  kovpc::reset_escape();
+  kovpc::reset_find();
+  kovpc::reset_goto();
 }
 
 }  // namespace kovtest

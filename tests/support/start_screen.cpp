@@ -8,7 +8,7 @@
 
 namespace kovtest {
 
-void expect_start_screen() {
+void expect_start_screen(const std::string& hint) {
   EXPECT_EQ(row(1), "  File  Prtcl  Channel  Mode " + std::string(51, ' '));
   // White on green, the hot letters F, P, C, M in red.
   EXPECT_EQ(attrs(1), attr_runs({{2, 0x2F},
@@ -28,10 +28,10 @@ void expect_start_screen() {
   for (int r = 2; r <= 23; ++r) EXPECT_EQ(attrs(r), attr_runs({{80, 0x1F}})) << "row " << r;
   // The frame window's spare row is the status line's first row: the frame
   // drawn after the status line leaves it as it was.
-  for (int r = 24; r <= 25; ++r) {
-    EXPECT_EQ(row(r), std::string(80, ' '));
-    EXPECT_EQ(attrs(r), attr_runs({{80, 0x3F}}));
-  }
+  const std::string first = hint.empty() ? "" : " " + hint;
+  EXPECT_EQ(row(24), first + std::string(80 - first.size(), ' '));
+  EXPECT_EQ(row(25), std::string(80, ' '));
+  for (int r = 24; r <= 25; ++r) EXPECT_EQ(attrs(r), attr_runs({{80, 0x3F}}));
 }
 
 }  // namespace kovtest

@@ -1,9 +1,13 @@
 // The screen right after start-up: menu bar, empty frame, blank status line.
 #pragma once
 
+#include <string>
+
 namespace kovtest {
 
 // Checks every row and attribute of that screen (GoogleTest expectations).
-void expect_start_screen();
+// `hint`: the text on the status line's first row (the shell's start hint;
+// the layouts alone leave the status line blank).
+void expect_start_screen(const std::string& hint = "");
 
 }  // namespace kovtest

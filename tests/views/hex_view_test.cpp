@@ -83,18 +83,34 @@ TEST_F(HexViewTest, RowLayout) {
 }
 
 TEST_F(HexViewTest, ScrollLimits) {
-  viewtest::make_index({{0, 0, 4, false}});
+  viewtest::make_index({{0x1A5, 0, 4, false}});
   struct Case {
     std::uint16_t from;
     std::uint8_t key;
     std::uint16_t to;
   };
   const Case cases[] = {
-      {470, kovpc::SCAN_PGDN, 490}, {480, kovpc::SCAN_PGDN, 500}, {491, kovpc::SCAN_PGDN, 491},
-      {500, kovpc::SCAN_PGDN, 491}, {15, kovpc::SCAN_PGUP, 0},    {20, kovpc::SCAN_PGUP, 0},
-      {21, kovpc::SCAN_PGUP, 1},    {0, kovpc::SCAN_UP, 0},       {7, kovpc::SCAN_UP, 6},
-      {511, kovpc::SCAN_DOWN, 0},   {510, kovpc::SCAN_DOWN, 511}, {33, kovpc::SCAN_F1, 33},
+      {470, kovpc::SCAN_PGDN, 490},
+      {480, kovpc::SCAN_PGDN, 500},
+      {491, kovpc::SCAN_PGDN, 491},
+      {500, kovpc::SCAN_PGDN, 491},
+      {15, kovpc::SCAN_PGUP, 0},
+      {20, kovpc::SCAN_PGUP, 0},
+      {21, kovpc::SCAN_PGUP, 1},
+      {0, kovpc::SCAN_UP, 0},
+      {7, kovpc::SCAN_UP, 6},
+      {511, kovpc::SCAN_DOWN, 0},
+      {510, kovpc::SCAN_DOWN, 511},
+      {33, kovpc::SCAN_F1, 33},
       {33, kovpc::KEY_ESC, 33},
+      // Home and End: the first page and the last one, as PgDn ends.
+      {300, kovpc::SCAN_HOME, 0},
+      {0, kovpc::SCAN_HOME, 0},
+      {7, kovpc::SCAN_END, 491},
+      {500, kovpc::SCAN_END, 491},
+      // Enter: the line of the selected record's first byte (at 0x1A5).
+      {300, kovpc::KEY_CR, 26},
+      {26, kovpc::KEY_CR, 26},
   };
   for (const Case& c : cases) {
     raw.line_no = c.from;

@@ -12,6 +12,7 @@
 #include "support/screen_dump.h"
 #include "text/form.h"
 #include "view_fixture.h"
+#include "views/text_search.h"
 #include "views/text_view.h"
 
 namespace {
@@ -127,6 +128,31 @@ TEST(LargestTexts, EveryRecordIsKeptAndTheViewReachesTheEnd) {
     EXPECT_EQ(raw.item_idx, c.records - 1);
   }
   kovtest::reset_everything();
+}
+
+// The jumps reach the far end of the text without paging through it: End,
+// Left from the first record to the last, a line found and shown.
+TEST_F(LargeText, JumpsReachTheFarEndOfTheText) {
+  kovpc::mode_text_key(kovpc::KEY_ESC);
+  const int total = static_cast<int>(shown_.lines.size());
+  kovpc::mode_text_key(kovpc::SCAN_END);
+  ASSERT_EQ(check_page(shown_, total - 20, 0), "") << kovtest::dump();
+  EXPECT_EQ(form.line_no, static_cast<std::uint32_t>(total - 20));
+  EXPECT_EQ(form.bottom, form.am);
+  kovpc::mode_text_key(kovpc::SCAN_HOME);
+  ASSERT_EQ(check_page(shown_, 0, 0), "") << kovtest::dump();
+
+  kovpc::mode_text_key(kovpc::SCAN_LEFT);
+  ASSERT_EQ(raw.item_idx, kRequests - 1);
+  EXPECT_EQ(check_page(shown_, 7 * (kRequests - 1), kRequests - 1), "") << kovtest::dump();
+
+  const auto match = kovpc::find_line("number,lsb: 300 ", 0, true);
+  ASSERT_TRUE(match);
+  kovpc::text_show_line(match->line);
+  EXPECT_EQ(check_page(shown_, 7 * 300 + 3, kRequests - 1), "") << kovtest::dump();
+  EXPECT_EQ(form.line_no, 7u * 300 + 3);
+  kovpc::mode_text_key(kovpc::SCAN_PGUP);
+  EXPECT_EQ(check_page(shown_, 7 * 300 + 3 - 20, kRequests - 1), "") << kovtest::dump();
 }
 
 }  // namespace

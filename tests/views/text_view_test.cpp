@@ -25,39 +25,7 @@ using viewtest::check_page;
 using viewtest::main_row;
 using viewtest::NumberedText;
 
-class TextViewTest : public ::testing::Test {
- protected:
-  void SetUp() override { kovtest::reset_everything(); }
-  void TearDown() override { kovtest::reset_everything(); }
-
-  // Loads a text of records with these line counts, one ring record per text
-  // record, and shows the first page as after a load.
-  const NumberedText& load(const std::vector<int>& lines_per_record) {
-    text_ = viewtest::numbered_text(lines_per_record);
-    viewtest::set_text(text_.bytes);
-    std::vector<viewtest::Record> records;
-    for (std::size_t r = 0; r < lines_per_record.size(); ++r) {
-      records.push_back({static_cast<std::uint16_t>(16 * r), 0, 4, false});
-    }
-    viewtest::make_index(records);
-    kovpc::mode_text_key(kovpc::KEY_ESC);
-    return text_;
-  }
-
-  // Number of the line at the top of the page.
-  int first_line() const {
-    for (std::size_t i = 0; i < text_.line_start.size(); ++i) {
-      if (text_.line_start[i] == form.mid) return static_cast<int>(i);
-    }
-    return -1;
-  }
-
-  std::uint16_t offset_of_line(int line) const {
-    return line < static_cast<int>(text_.line_start.size()) ? text_.line_start[line] : form.am;
-  }
-
-  NumberedText text_;
-};
+using TextViewTest = viewtest::TextViewTest;
 
 TEST_F(TextViewTest, FirstPageOfShortExactAndLongTexts) {
   struct Case {
@@ -145,7 +113,8 @@ TEST_F(TextViewTest, PageDownAndUp) {
 // so PgUp always goes back a full page and Up always reaches the first line.
 TEST_F(TextViewTest, PageStaysConsistentUnderAnyKeys) {
   const std::uint8_t keys[] = {kovpc::SCAN_UP,   kovpc::SCAN_DOWN, kovpc::SCAN_PGUP,
-                               kovpc::SCAN_PGDN, kovpc::SCAN_LEFT, kovpc::SCAN_RIGHT};
+                               kovpc::SCAN_PGDN, kovpc::SCAN_LEFT, kovpc::SCAN_RIGHT,
+                               kovpc::SCAN_HOME, kovpc::SCAN_END,  kovpc::KEY_CR};
   for (const std::vector<int>& records :
        {std::vector<int>{7}, std::vector<int>{20}, std::vector<int>{5, 16},
         std::vector<int>{10, 25, 10}, std::vector<int>{1, 40, 2, 30, 22},
@@ -158,7 +127,7 @@ TEST_F(TextViewTest, PageStaysConsistentUnderAnyKeys) {
     std::mt19937 random(total);
     for (int step = 0; step < 1500; ++step) {
       // Up and Down more often, so that the walk also crawls.
-      const std::uint8_t key = keys[random() % 8 % 6];
+      const std::uint8_t key = keys[random() % 12 % 9];
       kovpc::mode_text_key(key);
       const int first = first_line();
       SCOPED_TRACE("total " + std::to_string(total) + " step " + std::to_string(step) + " key " +
@@ -200,10 +169,11 @@ TEST_F(TextViewTest, MarksWhoseNumberLooksLikeALineEndOrAnEsc) {
   kovpc::mode_text_key(kovpc::SCAN_PGDN);
   EXPECT_EQ(check_page(text, 20, 0), "") << kovtest::dump();
   // Record 27's mark holds an ESC byte; a page starting inside its text
-  // finds the real mark above it.
+  // finds the real mark above it. Left brings each record to the top.
   for (int i = 0; i < 13; ++i) kovpc::mode_text_key(kovpc::SCAN_LEFT);
   ASSERT_EQ(raw.item_idx, 27);
-  for (int i = 0; i < 62; ++i) kovpc::mode_text_key(kovpc::SCAN_DOWN);
+  ASSERT_EQ(first_line(), 81);
+  kovpc::mode_text_key(kovpc::SCAN_DOWN);
   ASSERT_EQ(first_line(), 82);
   kovpc::mode_text_key(kovpc::SCAN_F1);
   EXPECT_EQ(viewtest::main_attrs(1).substr(0, 2), "1C");

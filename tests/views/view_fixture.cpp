@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "capture/ring.h"
+#include "support/reset.h"
 #include "support/screen_dump.h"
 #include "text/form.h"
+#include "views/text_view.h"
 
 namespace viewtest {
 
@@ -93,6 +95,37 @@ std::string check_page(const NumberedText& text, int first, int selected) {
     }
   }
   return diff;
+}
+
+void TextViewTest::SetUp() {
+  kovtest::reset_everything();
+}
+
+void TextViewTest::TearDown() {
+  kovtest::reset_everything();
+}
+
+const NumberedText& TextViewTest::load(const std::vector<int>& lines_per_record) {
+  text_ = numbered_text(lines_per_record);
+  set_text(text_.bytes);
+  std::vector<Record> records;
+  for (std::size_t r = 0; r < lines_per_record.size(); ++r) {
+    records.push_back({static_cast<std::uint16_t>(16 * r), 0, 4, false});
+  }
+  make_index(records);
+  kovpc::mode_text_key(kovpc::KEY_ESC);
+  return text_;
+}
+
+int TextViewTest::first_line() const {
+  for (std::size_t i = 0; i < text_.line_start.size(); ++i) {
+    if (text_.line_start[i] == kovpc::form.mid) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::uint32_t TextViewTest::offset_of_line(int line) const {
+  return line < static_cast<int>(text_.line_start.size()) ? text_.line_start[line] : kovpc::form.am;
 }
 
 }  // namespace viewtest

@@ -48,4 +48,21 @@ std::string main_attrs(int row);
 // `selected` drawn in light red. Empty on success, else what differs.
 std::string check_page(const NumberedText& text, int first, int selected);
 
+// A text view over a numbered text, one ring record per text record.
+class TextViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Loads a text of records with these line counts and shows the first page
+  // as after a load.
+  const NumberedText& load(const std::vector<int>& lines_per_record);
+  // Number of the line at the top of the page, -1 when mid is no line start.
+  int first_line() const;
+  // Offset of the start of line `line`, the end of the text past the last.
+  std::uint32_t offset_of_line(int line) const;
+
+  NumberedText text_;
+};
+
 }  // namespace viewtest

@@ -1,0 +1,212 @@
+// / and ? search the view shown, n and N search again.
+#include "shell/find_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "capture/flags.h"
+#include "capture/ring.h"
+#include "shell_fixture.h"
+#include "text/form.h"
+
+namespace kovtest {
+namespace {
+
+constexpr char kNoSearch[] = " No search yet: / searches forward, ? backward";
+
+std::string padded(const std::string& text) {
+  return text + std::string(80 - text.size(), ' ');
+}
+
+class FindKeysTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    add_capture("calls.kov", calls_capture());
+    open_file("calls.kov");
+    ASSERT_EQ(kovpc::raw.item_am, 24);
+  }
+  // The status block's first row for record `number` (1-based) of 24.
+  static std::string block(int number) {
+    std::string row = " msg_no/(total)= " + std::to_string(number) + "/(24)  ";
+    row.resize(39, ' ');
+    return padded(row + "msg_len: 11 ");
+  }
+  static void search(const std::string& text) { type("/" + text + "\r"); }
+};
+
+TEST_F(FindKeysTest, SlashFindsTheLineSelectsItsRecordAndRemembersTheText) {
+  type("/");
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTSR);
+  EXPECT_EQ(cells(11, 20, 59), cp437("│  Search:                             │"));
+  type("5551203\r");
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(main_rows(1, 3), (std::vector<std::string>{
+                                 "ATD5551203",
+                                 "10:00:14:50   11  bytes AT CMD   <- DCE",
+                                 "CONNECT",
+                             }));
+  EXPECT_EQ(status_row(), block(7)) << dump();
+  EXPECT_EQ(attrs(3, 2, 11), attr_runs({{10, 0x1C}}));  // its record's colour
+  EXPECT_EQ(attrs(4, 2, 3), attr_runs({{2, 0x1F}}));
+
+  // n: the next line that holds it; none but this one: round the end to it.
+  press('n');
+  EXPECT_EQ(main_rows(1, 1)[0], "ATD5551203");
+  EXPECT_EQ(status_row(),
+            block(7).substr(0, 55) + padded("Continued from the start").substr(0, 25));
+  // Any key puts the block back whole.
+  press_scan(kovpc::SCAN_DOWN);
+  EXPECT_EQ(status_row(), block(7));
+}
+
+TEST_F(FindKeysTest, NextPreviousWrapAndTheLastMatch) {
+  search("atd");  // either case: the first ATD line after the top line
+  EXPECT_EQ(main_rows(1, 1)[0], "ATD5551200");
+  press('n');
+  EXPECT_EQ(main_rows(1, 1)[0], "ATD5551201");
+  press('N');
+  EXPECT_EQ(main_rows(1, 1)[0], "ATD5551200");
+  EXPECT_EQ(status_row(), block(1));
+  // N from the first match goes round to the last one: a page of three lines.
+  press('N');
+  EXPECT_EQ(main_rows(1, 3),
+            (std::vector<std::string>{"ATD5551211", "10:00:46:50   11  bytes AT CMD   <- DCE",
+                                      "CONNECT"}));
+  EXPECT_EQ(status_row().substr(55), padded("Continued from the end").substr(0, 25));
+  EXPECT_EQ(kovpc::raw.item_idx, 22);
+  // The last match: n goes round to the first.
+  press('n');
+  EXPECT_EQ(main_rows(1, 1)[0], "ATD5551200");
+  EXPECT_EQ(kovpc::raw.item_idx, 0);
+  // ? searches backward from the top line.
+  type("?CONNECT\r");
+  EXPECT_EQ(main_rows(1, 1)[0], "CONNECT");
+  EXPECT_EQ(kovpc::raw.item_idx, 23);
+  // Enter alone searches for the last text again, the dialog's way.
+  type("/\r");
+  EXPECT_EQ(main_rows(1, 1)[0], "CONNECT");
+  EXPECT_EQ(kovpc::raw.item_idx, 1);
+}
+
+TEST_F(FindKeysTest, SearchFromTheLastPage) {
+  press_scan(kovpc::SCAN_END);
+  EXPECT_EQ(main_rows(1, 1)[0], "10:00:28:00   11  bytes AT CMD   DTE ->");  // line 28
+  // Forward from the line after the top line: the record on line 29.
+  search("ATD");
+  EXPECT_EQ(main_rows(1, 1)[0], "ATD5551207");
+  EXPECT_EQ(status_row(), block(15));
+  // From a line near the end the page is short, and Up and Home still work.
+  search("5551211");
+  EXPECT_EQ(main_rows(1, 4),
+            (std::vector<std::string>{"ATD5551211", "10:00:46:50   11  bytes AT CMD   <- DCE",
+                                      "CONNECT", ""}));
+  press_scan(kovpc::SCAN_UP);
+  EXPECT_EQ(main_rows(1, 1)[0], "10:00:44:00   11  bytes AT CMD   DTE ->");
+  press_scan(kovpc::SCAN_HOME);
+  EXPECT_EQ(main_rows(1, 1)[0], "10:00:00:00   11  bytes AT CMD   DTE ->");
+}
+
+TEST_F(FindKeysTest, NoMatchSaysSoAndChangesNothing) {
+  press_scan(kovpc::SCAN_PGDN);
+  press_scan(kovpc::SCAN_DOWN);
+  const auto view = snapshot();
+  search("5559999");
+  EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23));
+  EXPECT_EQ(status_row(), padded(" Not found: 5559999"));
+  EXPECT_EQ(kovpc::raw.item_idx, 0);
+  EXPECT_EQ(main_rows(1, 1)[0], "ATD5551205");  // line 21
+  // A long text is cut to fit the row.
+  search(std::string(75, 'x'));
+  EXPECT_EQ(status_row(), padded(" Not found: " + std::string(64, 'x') + "..."));
+  // The text not found is remembered all the same.
+  press('n');
+  EXPECT_EQ(status_row(), padded(" Not found: " + std::string(64, 'x') + "..."));
+}
+
+TEST_F(FindKeysTest, EscClosesTheDialogAndChangesNothing) {
+  search("ATD");
+  const auto view = snapshot();
+  type("/5551205");
+  press(kovpc::KEY_ESC);
+  EXPECT_EQ(snapshot(), view);
+  press('n');  // what was typed is forgotten
+  EXPECT_EQ(main_rows(1, 1)[0], "ATD5551201");
+}
+
+TEST_F(FindKeysTest, BeforeAnySearchNAndNSaySo) {
+  const auto view = snapshot();
+  for (const char key : {'n', 'N'}) {
+    press(key);
+    EXPECT_EQ(status_row(), padded(kNoSearch));
+    EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23));
+  }
+  type("/\r");  // Enter alone with nothing to search for: nothing at all
+  EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23));
+}
+
+// The ring of calls.kov from offset 0: record 0 at 0 (6 + 11 bytes and a fill
+// byte), record 1 at 0x12, record 2 at 0x24 ("ATD5551201" from 0x2A).
+TEST_F(FindKeysTest, HexViewSearchesTheRingForBytes) {
+  press_scan(kovpc::SCAN_F1);
+  type("/");
+  EXPECT_EQ(cells(11, 20, 59), cp437("│  Search bytes (hex digits):          │"));
+  type("35 35 35 31 32 30 31\r");  // "5551201"
+  EXPECT_EQ(kovpc::raw.line_no, 2);
+  EXPECT_EQ(cells(3, 2, 7), "0020 :");
+  EXPECT_EQ(kovpc::raw.item_idx, 0);  // the selection stays
+  // Blanks do not matter, nor the case of the digits.
+  type("/0d0a434f\r");  // CR LF "CO" from line 3 on: record 3's, at 0x3C
+  EXPECT_EQ(kovpc::raw.line_no, 3);
+  type("?0D 0A 43 4F\r");  // back from line 3: record 1's, at 0x18
+  EXPECT_EQ(kovpc::raw.line_no, 1);
+  press('N');  // round the ring start to record 23's
+  EXPECT_EQ(kovpc::raw.line_no, (kovpc::raw.item_pos[23] + 6) / 16);
+  EXPECT_EQ(status_row().substr(55, 22), "Continued from the end");
+}
+
+TEST_F(FindKeysTest, HexTextThatIsNoBytesSaysWhy) {
+  press_scan(kovpc::SCAN_F1);
+  const auto view = snapshot();
+  const struct {
+    const char* typed;
+    const char* said;
+  } cases[] = {
+      {"1B0", " An odd number of hex digits: two per byte, as in 1B 08 01"},
+      {"1B 8 1", " An odd number of hex digits: two per byte, as in 1B 08 01"},
+      {"1G", " Hex digits only, two per byte, as in 1B 08 01"},
+      {"ff fe fd", " Not found: FF FE FD"},
+  };
+  for (const auto& c : cases) {
+    search(c.typed);
+    EXPECT_EQ(status_row(), padded(c.said)) << c.typed;
+    EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23)) << c.typed;
+  }
+}
+
+// Each view keeps its own text: the text view's n does not search the ring.
+TEST_F(FindKeysTest, EachViewRemembersItsOwnPattern) {
+  search("CONNECT");
+  press_scan(kovpc::SCAN_F1);
+  press('n');
+  EXPECT_EQ(status_row(), padded(kNoSearch));
+  type("/41 54\r");
+  press_scan(kovpc::SCAN_F1);
+  press('n');
+  EXPECT_EQ(main_rows(1, 1)[0], "CONNECT");
+  EXPECT_EQ(kovpc::raw.item_idx, 3);
+}
+
+TEST_F(FindKeysTest, WithoutAFileTheKeysSayWhy) {
+  press_scan(kovpc::SCAN_ALT_F);
+  choose_entry(1);       // Close
+  press(kovpc::KEY_CR);  // Yes
+  for (const char key : {'/', '?', 'n', 'N'}) {
+    press(key);
+    EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV) << key;
+    EXPECT_EQ(status_row(), padded(" No file is currently openning.")) << key;
+    EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(start_screen_, 23)) << key;
+  }
+}
+
+}  // namespace
+}  // namespace kovtest

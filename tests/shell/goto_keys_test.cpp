@@ -1,0 +1,137 @@
+// g: go to a record by its number or by a time.
+#include "shell/goto_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "capture/flags.h"
+#include "capture/ring.h"
+#include "shell_fixture.h"
+
+namespace kovtest {
+namespace {
+
+std::string padded(const std::string& text) {
+  return text + std::string(80 - text.size(), ' ');
+}
+
+class GotoKeysTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    add_capture("calls.kov", calls_capture());
+    open_file("calls.kov");
+    ASSERT_EQ(kovpc::raw.item_am, 24);
+  }
+};
+
+TEST_F(GotoKeysTest, TheDialogSaysWhatItTakes) {
+  const auto view = snapshot();
+  press('g');
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTG);
+  EXPECT_EQ(cells(11, 20, 59), cp437("│  Go to record number or time:        │"));
+  EXPECT_EQ(cells(12, 20, 59), cp437("│  (1 to 24, hh:mm:ss or hh:mm:ss:cc)  │"));
+  type("12");
+  EXPECT_EQ(cells(13, 23, 27), "12   ");
+  press(kovpc::KEY_BS);
+  press(kovpc::KEY_ESC);  // a cancelled dialog changes nothing
+  EXPECT_EQ(snapshot(), view);
+}
+
+// Record k's headline is line 2k; times are 10:00:00 + 4 s for every call,
+// answered 2.5 s later.
+TEST_F(GotoKeysTest, NumbersAndTimesSelectARecordAndShowItsHeadline) {
+  const struct {
+    const char* typed;
+    int selected;  // 0-based
+    const char* top;
+  } cases[] = {
+      {"24", 23, "10:00:46:50   11  bytes AT CMD   <- DCE"},  // the last: a short page
+      {"1", 0, "10:00:00:00   11  bytes AT CMD   DTE ->"},
+      {" 7 ", 6, "10:00:12:00   11  bytes AT CMD   DTE ->"},
+      {"09:00:00", 0, "10:00:00:00   11  bytes AT CMD   DTE ->"},  // before the first
+      {"10:00:13", 7, "10:00:14:50   11  bytes AT CMD   <- DCE"},  // the first at or after
+      {"10:00:14:50", 7, "10:00:14:50   11  bytes AT CMD   <- DCE"},
+      {"10:00:14:51", 8, "10:00:16:00   11  bytes AT CMD   DTE ->"},
+      {"10:00:46:50", 23, "10:00:46:50   11  bytes AT CMD   <- DCE"},
+  };
+  for (const auto& c : cases) {
+    type(std::string("g") + c.typed + "\r");
+    EXPECT_EQ(kovpc::raw.item_idx, c.selected) << c.typed;
+    EXPECT_EQ(main_rows(1, 1)[0], c.top) << c.typed;
+    EXPECT_EQ(attr(2, 3), 0x1C) << c.typed;  // in the colour of the selection
+    EXPECT_EQ(status_row().substr(0, 24),
+              (" msg_no/(total)= " + std::to_string(c.selected + 1) + "/(24)  ").substr(0, 24))
+        << c.typed;
+  }
+  EXPECT_EQ(main_rows(1, 3),
+            (std::vector<std::string>{"10:00:46:50   11  bytes AT CMD   <- DCE", "CONNECT", ""}));
+}
+
+TEST_F(GotoKeysTest, WhatIsNoRecordSaysWhyAndChangesNothing) {
+  press_scan(kovpc::SCAN_PGDN);
+  const auto view = snapshot();
+  const struct {
+    const char* typed;
+    const char* said;
+  } cases[] = {
+      {"0", " No record 0: the records are 1 to 24"},
+      {"25", " No record 25: the records are 1 to 24"},
+      {"10:00:46:51", " No record at or after 10:00:46:51: the last one is earlier"},
+      {"11:00:00", " No record at or after 11:00:00: the last one is earlier"},
+      {"abc", " Not a record number or time: abc (1 to 24, hh:mm:ss[:cc])"},
+      {"10:61:00", " Not a record number or time: 10:61:00 (1 to 24, hh:mm:ss[:cc])"},
+      {"10:0:00", " Not a record number or time: 10:0:00 (1 to 24, hh:mm:ss[:cc])"},
+      {"-3", " Not a record number or time: -3 (1 to 24, hh:mm:ss[:cc])"},
+  };
+  for (const auto& c : cases) {
+    type(std::string("g") + c.typed + "\r");
+    EXPECT_EQ(status_row(), padded(c.said)) << c.typed;
+    EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23)) << c.typed;
+    EXPECT_EQ(kovpc::raw.item_idx, 0) << c.typed;
+  }
+  type("g\r");  // nothing typed: nothing done
+  EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23));
+}
+
+// The hex view shows the line of the record's first byte at the top.
+TEST_F(GotoKeysTest, InTheHexViewTheRecordsFirstByte) {
+  press_scan(kovpc::SCAN_F1);
+  type("g3\r");
+  EXPECT_EQ(kovpc::raw.item_idx, 2);
+  EXPECT_EQ(cells(3, 2, 9), "0020 :  ");    // record 3 starts at 0x24
+  EXPECT_EQ(attr(2 + 7 + 4 * 4, 3), 0x4F);  // its header in red
+  type("g10:00:47\r");
+  EXPECT_EQ(status_row().substr(0, 35), " No record at or after 10:00:47: th");
+}
+
+// Only the records that pass the filter count.
+TEST_F(GotoKeysTest, NumbersCountTheFilteredRecords) {
+  add_capture("mixed.kov",
+              "record at 0 10:00:00.00 \"ATD1\\r\"\n"
+              "record d 0 10:00:01.00 00 81 7F\n"
+              "record at 1 10:00:02.00 \"\\r\\nOK\\r\\n\"\n"
+              "record d 1 10:00:03.00 00 81 73\n");
+  open_file("mixed.kov");
+  press_scan(kovpc::SCAN_ALT_P);
+  choose_entry(1);  // DTE-DCE alone
+  press(kovpc::KEY_ESC);
+  ASSERT_EQ(kovpc::raw.item_am, 2);
+  type("g2\r");
+  EXPECT_EQ(main_rows(1, 1)[0], "10:00:02:00   6   bytes AT CMD   <- DCE");
+  type("g3\r");
+  EXPECT_EQ(status_row(), padded(" No record 3: the records are 1 to 2"));
+  type("g10:00:01\r");
+  EXPECT_EQ(kovpc::raw.item_idx, 1);
+}
+
+TEST_F(GotoKeysTest, WithoutAFileGSaysWhy) {
+  press_scan(kovpc::SCAN_ALT_F);
+  choose_entry(1);       // Close
+  press(kovpc::KEY_CR);  // Yes
+  press('g');
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(status_row(), padded(" No file is currently openning."));
+}
+
+}  // namespace
+}  // namespace kovtest

@@ -1,0 +1,133 @@
+// The menus from any terminal: F10, Esc and a menu letter typed in turn, and
+// the red letters of the entries.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "capture/flags.h"
+#include "console/clock.h"
+#include "screen/menus.h"
+#include "shell_fixture.h"
+
+namespace kovtest {
+namespace {
+
+std::uint64_t now_ms = 0;
+
+class MenuReachTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    now_ms = 5000;
+    con::set_clock([] { return now_ms; });
+  }
+  void TearDown() override {
+    con::set_clock(nullptr);
+    ShellTest::TearDown();
+  }
+
+  // The snapshot with pull-down `scan` opened by its Alt key, then the
+  // screen put back as it was.
+  std::string menu_by_alt(int scan) {
+    press_scan(scan);
+    const std::string menu = snapshot();
+    press(kovpc::KEY_ESC);
+    EXPECT_EQ(snapshot(), start_screen_);
+    return menu;
+  }
+};
+
+TEST_F(MenuReachTest, F10OpensTheFilePullDown) {
+  const std::string file_menu = menu_by_alt(kovpc::SCAN_ALT_F);
+  press_scan(kovpc::SCAN_F10);
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTF);
+  EXPECT_EQ(snapshot(), file_menu);
+}
+
+TEST_F(MenuReachTest, EscThenAMenuLetterWithinASecond) {
+  const struct {
+    int alt;
+    char letter;
+  } menus[] = {{kovpc::SCAN_ALT_F, 'f'},
+               {kovpc::SCAN_ALT_P, 'P'},
+               {kovpc::SCAN_ALT_C, 'c'},
+               {kovpc::SCAN_ALT_M, 'M'}};
+  for (const auto& m : menus) {
+    const std::string menu = menu_by_alt(m.alt);
+    press(kovpc::KEY_ESC);
+    EXPECT_EQ(snapshot(), start_screen_);  // Esc alone does nothing, at once
+    now_ms += 300;
+    press(m.letter);
+    EXPECT_EQ(snapshot(), menu) << m.letter;
+    press(kovpc::KEY_ESC);
+  }
+  // At the edge of the second, and the second Esc of two counting afresh.
+  press(kovpc::KEY_ESC);
+  now_ms += 900;
+  press(kovpc::KEY_ESC);
+  now_ms += 1000;
+  press('p');
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTP);
+}
+
+TEST_F(MenuReachTest, ALetterTooLateOrNotRightAfterTheEscDoesNothing) {
+  press(kovpc::KEY_ESC);
+  now_ms += 1001;
+  press('f');
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  type("\x1bxf");  // another key between them
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  type("fpcm");  // without an Esc letters are just letters
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  press_scan(kovpc::SCAN_ALT_P);  // an Esc that closes a menu is the menu's
+  press(kovpc::KEY_ESC);
+  press('f');
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(snapshot(), start_screen_) << dump();
+}
+
+// The red letter of an entry highlights it and carries it out, in either
+// case; other letters do nothing.
+TEST_F(MenuReachTest, RedLettersCarryOutTheirEntry) {
+  add_capture("calls.kov", calls_capture());
+  open_file("calls.kov");
+  const auto text_view = snapshot();
+
+  press_scan(kovpc::SCAN_ALT_M);
+  press('h');  // Hexdecimal Mode
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
+  EXPECT_EQ(cells(3, 2, 7), "0000 :");
+  press_scan(kovpc::SCAN_ALT_M);
+  press('T');
+  EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(text_view, 23));
+
+  // Prtcl stays open, the chosen entry highlighted and marked.
+  press_scan(kovpc::SCAN_ALT_P);
+  press('x');
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTP);
+  EXPECT_EQ(kovpc::OptSetting[kovpc::MENU_PRTCL], 2);
+  EXPECT_EQ(marks(), "  x  ");
+  EXPECT_EQ(attrs(5, 10, 26), attr_runs({{2, 0x20}, {1, 0x24}, {14, 0x20}}));
+  press('z');
+  EXPECT_EQ(marks(), "  x  ");
+  press('A');
+  EXPECT_EQ(marks(), "x    ");
+  press(kovpc::KEY_ESC);
+
+  // Channel's red letters are digits for B 1 and B 2.
+  press_scan(kovpc::SCAN_ALT_C);
+  press('2');
+  EXPECT_EQ(marks(), "  x ");
+  press('a');
+  press(kovpc::KEY_ESC);
+
+  press_scan(kovpc::SCAN_ALT_F);
+  press('o');  // Open...
+  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFO);
+  type("calls.kov\r");
+  EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(text_view, 23));
+}
+
+}  // namespace
+}  // namespace kovtest

@@ -1,0 +1,157 @@
+// The text view's jumps: Home and End, Enter, and Left and Right bringing a
+// record that is off the page to the top.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "capture/ring.h"
+#include "console/console.h"
+#include "support/screen_dump.h"
+#include "text/form.h"
+#include "view_fixture.h"
+#include "views/text_view.h"
+
+namespace {
+
+using kovpc::form;
+using kovpc::raw;
+using viewtest::check_page;
+
+using TextJumpsTest = viewtest::TextViewTest;
+
+// Rows 1-22: the menu bar, the frame and the main window.
+constexpr std::uint32_t kAboveStatus = (1u << 22) - 1;
+
+TEST_F(TextJumpsTest, EndShowsTheLastFullPageAndHomeTheFirst) {
+  const struct {
+    std::vector<int> records;
+    int last_page;  // first line End shows
+  } cases[] = {
+      {{7}, 0},
+      {{20}, 0},
+      {{21}, 1},
+      {{30, 40, 3}, 53},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.last_page);
+    SetUp();
+    load(c.records);
+    kovpc::mode_text_key(kovpc::SCAN_END);
+    ASSERT_EQ(first_line(), c.last_page);
+    EXPECT_EQ(form.bottom, form.am);
+    EXPECT_EQ(form.line_no, static_cast<std::uint32_t>(c.last_page));
+    EXPECT_EQ(check_page(text_, c.last_page, 0), "") << kovtest::dump();
+    // As PgDn ends: nothing further down.
+    kovpc::mode_text_key(kovpc::SCAN_PGDN);
+    kovpc::mode_text_key(kovpc::SCAN_DOWN);
+    EXPECT_EQ(first_line(), c.last_page);
+    // PgUp goes back a whole page from there.
+    kovpc::mode_text_key(kovpc::SCAN_PGUP);
+    EXPECT_EQ(first_line(), std::max(0, c.last_page - 20));
+
+    kovpc::mode_text_key(kovpc::SCAN_HOME);
+    EXPECT_EQ(first_line(), 0);
+    EXPECT_EQ(form.top + form.line_no, 0u);
+    EXPECT_EQ(check_page(text_, 0, 0), "") << kovtest::dump();
+  }
+}
+
+TEST_F(TextJumpsTest, HomeAndEndOnATextShorterThanAPageRedrawNothing) {
+  load({3, 4});
+  const std::string page = kovtest::dump();
+  con::take_dirty_rows();
+  kovpc::mode_text_key(kovpc::SCAN_HOME);
+  kovpc::mode_text_key(kovpc::SCAN_END);
+  EXPECT_EQ(con::take_dirty_rows() & kAboveStatus, 0u);
+  EXPECT_EQ(kovtest::dump(), page);
+  EXPECT_EQ(first_line(), 0);
+}
+
+struct Step {
+  std::uint8_t key;
+  int selected;
+  int first;  // the first line afterwards
+};
+
+TEST_F(TextJumpsTest, LeftAndRightBringARecordOffThePageToTheTop) {
+  const struct {
+    std::vector<int> records;
+    int pages_down;  // PgDn before the steps
+    std::vector<Step> steps;
+  } cases[] = {
+      // Records of 15 lines: the first page holds record 0 and the start of 1.
+      {{15, 15, 15, 15},
+       0,
+       {
+           {kovpc::SCAN_RIGHT, 1, 0},   // its headline is on the page: only colours
+           {kovpc::SCAN_RIGHT, 2, 30},  // below the page
+           {kovpc::SCAN_LEFT, 1, 15},   // above the page
+           {kovpc::SCAN_LEFT, 0, 0},
+           {kovpc::SCAN_LEFT, 3, 45},  // round to the last record: a short last page
+           {kovpc::SCAN_LEFT, 2, 30},
+           {kovpc::SCAN_RIGHT, 3, 30},  // on the page below record 2
+           {kovpc::SCAN_RIGHT, 0, 0},   // round to the first
+       }},
+      // The page from line 20 starts inside record 0, which reaches into it.
+      {{30, 5, 5},
+       1,
+       {
+           {kovpc::SCAN_RIGHT, 1, 20},
+           {kovpc::SCAN_LEFT, 0, 20},
+           {kovpc::SCAN_LEFT, 2, 20},
+       }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    load(c.records);
+    for (int i = 0; i < c.pages_down; ++i) kovpc::mode_text_key(kovpc::SCAN_PGDN);
+    for (const Step& s : c.steps) {
+      SCOPED_TRACE(std::to_string(c.records.size()) + " records, to " + std::to_string(s.selected));
+      kovpc::mode_text_key(s.key);
+      EXPECT_EQ(raw.item_idx, s.selected);
+      ASSERT_EQ(first_line(), s.first);
+      EXPECT_EQ(check_page(text_, s.first, s.selected), "") << kovtest::dump();
+      EXPECT_EQ(form.line_no, static_cast<std::uint32_t>(s.first));
+    }
+  }
+}
+
+TEST_F(TextJumpsTest, EnterBringsTheSelectedHeadlineToTheTop) {
+  load({15, 15, 15, 15});
+  kovpc::mode_text_key(kovpc::SCAN_RIGHT);  // record 1, lines 15-29
+  for (int i = 0; i < 3; ++i) kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  ASSERT_EQ(first_line(), 40);
+  kovpc::mode_text_key(kovpc::KEY_CR);
+  EXPECT_EQ(first_line(), 15);
+  EXPECT_EQ(check_page(text_, 15, 1), "") << kovtest::dump();
+  // From there the page moves as always: Up to line 14, PgUp to the first page.
+  kovpc::mode_text_key(kovpc::SCAN_UP);
+  EXPECT_EQ(check_page(text_, 14, 1), "") << kovtest::dump();
+  kovpc::mode_text_key(kovpc::SCAN_PGUP);
+  EXPECT_EQ(first_line(), 0);
+
+  // Already at the top: nothing is drawn again.
+  kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+  kovpc::mode_text_key(kovpc::SCAN_LEFT);
+  kovpc::mode_text_key(kovpc::KEY_CR);
+  ASSERT_EQ(first_line(), 15);
+  con::take_dirty_rows();
+  kovpc::mode_text_key(kovpc::KEY_CR);
+  EXPECT_EQ(con::take_dirty_rows() & kAboveStatus, 0u);
+}
+
+TEST_F(TextJumpsTest, ShowLineTakesTheLineThatHoldsAnOffset) {
+  load({30, 40, 3});
+  kovpc::text_show_line(offset_of_line(50) + 4);
+  EXPECT_EQ(first_line(), 50);
+  EXPECT_EQ(form.top, offset_of_line(30));
+  EXPECT_EQ(check_page(text_, 50, 0), "") << kovtest::dump();
+  kovpc::text_show_line(offset_of_line(72));  // the last line: a page of one line
+  EXPECT_EQ(first_line(), 72);
+  EXPECT_EQ(check_page(text_, 72, 0), "") << kovtest::dump();
+  kovpc::mode_text_key(kovpc::SCAN_UP);
+  EXPECT_EQ(check_page(text_, 71, 0), "") << kovtest::dump();
+}
+
+}  // namespace
