@@ -31,6 +31,10 @@ KEYS = [
     b"\x00\x21\x00\x50\x00\x50\rout.txt\r",
     b"\x00\x21\rother.kov\x08\x08\x08\x1b",
     b"\x00\x21\x00\x50\r\x1b\x00\x21\x00\x50\r\r",
+    # search, go to, Home/End, Enter, the key help, F10 and the red letters
+    b"/5551234\rnnN?connect\r\x00\x4f\x00\x47\r",
+    b"g12\rg10:16:00\rg0\rg99:99\r\x00\x3b/1B 08\r/1\r",
+    b"h\x00\x3c\x00\x51\x00\x44o\x1bf\x1bpx",
 ]
 
 
