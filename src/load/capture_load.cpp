@@ -110,6 +110,21 @@ std::string ring_problem_message(const CaptureImage& image, const RingSetUp& rin
   return "";
 }
 
+std::optional<std::string> why_not_a_capture(const CaptureImage& image) {
+  if (image.longer) return "Not a capture file: longer than 8200 bytes";
+  if (image.count < kCaptureFileSize) {
+    return format("Not a capture file: %d of 8200 bytes", static_cast<int>(image.count));
+  }
+  const std::uint16_t head = MotorolaWord(image.bytes.data() + kHeadOffset);
+  const std::uint16_t tail = MotorolaWord(image.bytes.data() + kTailOffset);
+  if (head >= kRingSize || tail >= kRingSize) {
+    return format("Damaged capture file: ring head %u, tail %u (0-8191 expected)",
+                  static_cast<unsigned>(head), static_cast<unsigned>(tail));
+  }
+  if (head == tail) return "Empty capture: no record in the ring";
+  return std::nullopt;
+}
+
 bool LoadReport::faulty() const {
   return file.step != FileResult::ok || ring.kind == RingSetUp::short_file ||
          ring.kind == RingSetUp::bad_trailer || ring.damaged_at.has_value() || image.longer ||

@@ -49,6 +49,12 @@ std::string file_ok_message(const CaptureImage& image);
 // The problem of a capture that could be read; "" when there is none.
 std::string ring_problem_message(const CaptureImage& image, const RingSetUp& ring);
 inline constexpr char kEmptyRing[] = "Empty RAW Data Buffer";
+
+// Why IMAGE is no capture that can be shown at all: not 8200 bytes, a ring
+// head or tail outside the ring, or no record in the ring. Nothing when it
+// can be shown (a chain that breaks partway still shows what it indexed).
+// Looks at the image alone, so a capture already loaded stays untouched.
+std::optional<std::string> why_not_a_capture(const CaptureImage& image);
 inline constexpr char kFormBufferFull[] = "Form Buffer Full";
 
 // Decodes every indexed record into the text buffer.
