@@ -30,10 +30,8 @@ struct RecordExport {
   const char* description;
   // LAPB: a first octet 1 for a frame from the DTE, 0 from the DCE.
   bool direction_octet;
-  // epb_flags of a record with direction bit 1; bit 0 is the other way.
-  // LAPD: bit 1 is from the network. X.75: bit 1 is from the DTE, which
-  // LAPB analysers take as the sending side ("outbound"), so that the
-  // address tells commands from responses. V.120: bit 1 is received.
+  // epb_flags of a record with direction bit 1; bit 0 is the other way. On
+  // the D and B channels bit 1 is what the adapter received: inbound.
   Direction bit_set;
 };
 
@@ -41,8 +39,8 @@ struct RecordExport {
 constexpr RecordExport kRecordExports[8] = {
     {Kind::frame, pcapng::kLinkTypeLapd, "D", "D channel: LAPD (Q.921), Q.931", false, Direction::inbound},
     {Kind::dte_dce, 0, nullptr, nullptr, false, Direction::unknown},
-    {Kind::frame, kLinkTypeX75, "B1", "B1: X.75 SLP (LAPB), first octet 1 from the DTE, 0 from the DCE", true, Direction::outbound},
-    {Kind::frame, kLinkTypeX75, "B2", "B2: X.75 SLP (LAPB), first octet 1 from the DTE, 0 from the DCE", true, Direction::outbound},
+    {Kind::frame, kLinkTypeX75, "B1", "B1: X.75 SLP (LAPB), first octet 1 from the DTE, 0 from the DCE", true, Direction::inbound},
+    {Kind::frame, kLinkTypeX75, "B2", "B2: X.75 SLP (LAPB), first octet 1 from the DTE, 0 from the DCE", true, Direction::inbound},
     {Kind::frame, kLinkTypeV120, "B1", "B1: V.120", false, Direction::inbound},
     {Kind::frame, kLinkTypeV120, "B2", "B2: V.120", false, Direction::inbound},
     {Kind::unknown, 0, nullptr, nullptr, false, Direction::unknown},

@@ -15,6 +15,16 @@ constexpr const char* PrtclLst[8] = {
     "V.120 on B1 ch ", "V.120 on B2 ch ", "Unknown Prtcl",   "Unknown Prtcl",
 };
 
+// Tx for what the adapter sent, Rx for what it received. The direction bit
+// says "from the DCE" (the adapter) in DTE-DCE records, but "from the network
+// or the remote side" in the D- and B-channel records. Types 6 and 7 are of
+// no known protocol: their bit is read as the DTE-DCE one.
+constexpr bool kBitSetIsSent[8] = {false, true, false, false, false, false, true, true};
+
+const char* tx_or_rx(std::uint8_t type, bool bit) {
+  return bit == kBitSetIsSent[type & 7] ? "Tx:  " : "Rx:  ";
+}
+
 // Right of "msg_len: 8191 ", the longest length text.
 constexpr int kNoteCol = 56;
 
@@ -33,7 +43,7 @@ void show_status_block(const char* hint, const char* view_word) {
     con::gotoxy(40, 1);
     con::cprintf("msg_len: %d ", raw.item_len);
     con::gotoxy(2, 2);
-    con::cprintf("%s%s", raw.item_dir ? "Tx:  " : "Rx:  ", PrtclLst[raw.item_type & 7]);
+    con::cprintf("%s%s", tx_or_rx(raw.item_type, raw.item_dir != 0), PrtclLst[raw.item_type & 7]);
   } else {
     // No record: the counts say so, and there is nothing to describe.
     con::cprintf("msg_no/(total)= %d/(%d)  ", 0, 0);

@@ -27,7 +27,14 @@ RING_SIZE = 8192
 LAPD, DTE_DCE, X75_B1, X75_B2, V120_B1, V120_B2 = range(6)
 Q931 = 0x08
 
-HEADLINE = re.compile(r"^\d\d:\d\d:\d\d:\d\d +\d+ +bytes ", re.MULTILINE)
+HEADLINE = re.compile(r"^\d\d+:\d\d:\d\d:\d\d +\d+ +bytes ", re.MULTILINE)
+# A headline's side label (at column 33 or 36) and where that puts the frame
+# for the adapter: sent (outbound) or received (inbound), as epb_flags say.
+OUTBOUND, INBOUND = 2, 1
+SIDES = {"D  TE": OUTBOUND, "D  NT": INBOUND, "DCE:": OUTBOUND, "DTE:": INBOUND,
+         "Tx": OUTBOUND, "Rx": INBOUND}
+SIDE_LABEL = re.compile(r"^\d\d+:\d\d:\d\d:\d\d +\d+ +bytes (LAPD     (D  TE|D  NT)|"
+                        r"X\.75 SLP B[12] (DCE:|DTE:)|V\.120    B[12] (Tx|Rx))", re.MULTILINE)
 
 USER_DLTS = [
     '"User 0 (DLT=147)","v120","0","","0",""',
@@ -36,7 +43,7 @@ USER_DLTS = [
 FIELDS = [
     "frame.interface_name", "frame.time_epoch", "frame.protocols", "_ws.col.Source",
     "_ws.col.Destination", "q931.message_type", "lapb.control", "data.data", "v120.address",
-    "v120.control",
+    "v120.control", "frame.packet_flags_direction",
 ]
 
 
@@ -105,6 +112,11 @@ class Export:
         headlines = len(HEADLINE.findall(self.text))
         check(len(self.records) == headlines,
               "%d records read here, kovdump analyses %d" % (len(self.records), headlines))
+        # The frames' sides as their headlines show them, in order.
+        self.sides = [next(label for label in m.groups()[1:] if label)
+                      for m in SIDE_LABEL.finditer(self.text)]
+        check(len(self.sides) == len(self.frames),
+              "%d frame headlines, %d frames" % (len(self.sides), len(self.frames)))
 
     def decoded(self, mapped=True):
         command = ["tshark", "-r", self.pcapng, "-T", "fields", "-E", "separator=\t",
@@ -123,6 +135,16 @@ class Export:
         pairs = [(r, row) for r, row in self.decoded(mapped) if r.kind in kinds]
         check(pairs, "the sample holds frames of kinds %s" % (kinds,))
         return pairs
+
+
+def directions(export):
+    """Every frame of every channel is outbound when its headline shows the
+    adapter's side sending it, inbound when it shows the adapter receiving
+    it: the same for LAPD, X.75 and V.120."""
+    for n, ((record, row), side) in enumerate(zip(export.decoded(), export.sides)):
+        check(int(row["frame.packet_flags_direction"], 16) == SIDES[side],
+              "frame %d (%s): direction flags %s, its headline says %s" %
+              (n, row["frame.interface_name"], row["frame.packet_flags_direction"], side))
 
 
 def check_time(record, row, n):
@@ -165,7 +187,9 @@ def x75(export):
         check("lapb" in row["frame.protocols"].split(":"), "frame %d: %r" % (n, row))
         check(row["frame.interface_name"] == ("B1" if record.kind == X75_B1 else "B2"),
               "frame %d: %r" % (n, row))
-        sides = ("DTE", "DCE") if record.direction else ("DCE", "DTE")
+        # The analyser names the sender of an outbound (sent) LAPB frame "DTE":
+        # the adapter's frames, which the headline marks "DCE:".
+        sides = ("DCE", "DTE") if record.direction else ("DTE", "DCE")
         check((row["_ws.col.Source"], row["_ws.col.Destination"]) == sides,
               "frame %d from %s to %s" % (n, row["_ws.col.Source"], row["_ws.col.Destination"]))
         check(row["data.data"] == "%02x" % record.direction, "frame %d: direction octet %r" %
@@ -195,7 +219,7 @@ def v120(export):
         check("v120" not in row["frame.protocols"], "frame %d decodes unmapped: %r" % (n, row))
 
 
-CASES = {f.__name__: f for f in (d_channel, x75, v120)}
+CASES = {f.__name__: f for f in (d_channel, x75, v120, directions)}
 
 
 def main():

@@ -88,14 +88,15 @@ TEST_F(CaptureExport, DirectionOfEveryProtocol) {
     Bytes data;  // the frame as written
   };
   const Case cases[] = {
-      // LAPD: bit 1 is from the network.
+      // Every channel: bit 1 is what the adapter received (inbound), bit 0
+      // what it sent (outbound). LAPD: bit 1 is from the network.
       {"record d 0 1 00 81 7F", kOutbound, {0x00, 0x81, 0x7F}},
       {"record d 1 1 00 81 73", kInbound, {0x00, 0x81, 0x73}},
-      // X.75: the LAPB direction octet first, 1 from the DTE, which is the
-      // sending side for LAPB analysers.
-      {"record x75b1 0 1 03 3F", kInbound, {0x00, 0x03, 0x3F}},
-      {"record x75b2 1 1 03 73", kOutbound, {0x01, 0x03, 0x73}},
-      // V.120: bit 1 is received.
+      // X.75: the LAPB direction octet first, 1 for the side the headline
+      // calls the DTE.
+      {"record x75b1 0 1 03 3F", kOutbound, {0x00, 0x03, 0x3F}},
+      {"record x75b2 1 1 03 73", kInbound, {0x01, 0x03, 0x73}},
+      // V.120
       {"record v120b2 0 1 08 01 7F", kOutbound, {0x08, 0x01, 0x7F}},
       {"record v120b1 1 1 08 01 73", kInbound, {0x08, 0x01, 0x73}},
   };

@@ -210,7 +210,7 @@ TEST_F(HexViewTest, StatusBlock) {
   EXPECT_EQ(kovtest::attrs(25, 58, 63), "3F 34 34 34 34 3F");
   kovpc::mode_hex_key(kovpc::SCAN_RIGHT);
   EXPECT_EQ(kovtest::cells(24, 40, 56), "msg_len: 1000    ");
-  EXPECT_EQ(kovtest::cells(25, 2, 20), "Rx:  X.75 on B2 ch ");
+  EXPECT_EQ(kovtest::cells(25, 2, 20), "Tx:  X.75 on B2 ch ");
 }
 
 TEST_F(HexViewTest, EmptyPayloadLeavesTheScreenAsItWas) {

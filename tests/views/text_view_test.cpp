@@ -207,9 +207,11 @@ TEST_F(TextViewTest, StatusBlockDescribesTheSelectedRecord) {
                         {448, 5, 4, true},
                         {464, 6, 4, true},
                         {480, 7, 4, false}});
-  const char* const second_rows[] = {" Rx:  Q.931+Q.921 D  ", " Tx:  DTE-DCE Prtcl  ",
-                                     " Rx:  X.75 on B1 ch  ", " Tx:  X.75 on B2 ch  ",
-                                     " Rx:  V.120 on B1 ch ", " Tx:  V.120 on B2 ch ",
+  // Tx: the adapter sent it. The direction bit says "from the DCE" in
+  // DTE-DCE records, "received" in those of the D and B channels.
+  const char* const second_rows[] = {" Tx:  Q.931+Q.921 D  ", " Tx:  DTE-DCE Prtcl  ",
+                                     " Tx:  X.75 on B1 ch  ", " Rx:  X.75 on B2 ch  ",
+                                     " Tx:  V.120 on B1 ch ", " Rx:  V.120 on B2 ch ",
                                      " Tx:  Unknown Prtcl  ", " Rx:  Unknown Prtcl  "};
   const std::string hint = "Press F1 to return Hex. Mode Data";
   for (int r = 0; r < 8; ++r) {
