@@ -100,9 +100,9 @@ std::uint8_t filter() {
 
 void cvt_time(std::uint32_t time) {
   const std::uint32_t t = time & 0x7FFFFFFF;
-  const std::uint32_t minutes = (t / 6000) % 65536;
+  const std::uint32_t minutes = t / 6000;
   const std::uint32_t rest = t % 6000;
-  RefTimer.hour = static_cast<std::uint8_t>((minutes / 60) % 256);
+  RefTimer.hour = static_cast<std::uint16_t>(minutes / 60);
   RefTimer.min = static_cast<std::uint8_t>(minutes % 60);
   RefTimer.sec = static_cast<std::uint8_t>(rest / 100);
   RefTimer.cs = static_cast<std::uint8_t>(rest % 100);

@@ -39,7 +39,7 @@ struct RAW_BUF_PTR {
 };
 
 struct REF_TIME {
-  std::uint8_t hour;
+  std::uint16_t hour;  // in full: up to 5965
   std::uint8_t min;
   std::uint8_t sec;
   std::uint8_t cs;

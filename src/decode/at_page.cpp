@@ -10,7 +10,8 @@ namespace {
 constexpr std::uint8_t kCR = 0x0D;
 constexpr std::uint8_t kLF = 0x0A;
 constexpr std::uint8_t kEsc = 0x1B;
-// A response from the DCE starts with two bytes (CR LF) that are not shown.
+// A response from the DCE usually starts with CR LF, which is not shown; a
+// response without it (ATV0 result codes, online data) is shown whole.
 constexpr std::uint16_t kDceLeadBytes = 2;
 
 // One recorded character into the text. An ESC (terminals send escape
@@ -36,8 +37,18 @@ void end_the_line() {
 
 }  // namespace
 
+namespace {
+bool starts_with_cr_lf() {
+  if (raw.item_len < kDceLeadBytes || !have_octet_here() || octet_here() != kCR) return false;
+  const std::uint16_t at = raw.ring_current;
+  const bool lf = move_next_byte(1) != 0 && cur_byte() == kLF;
+  raw.ring_current = at;
+  return lf;
+}
+}  // namespace
+
 void update_at_page() {
-  const std::uint16_t skipped = raw.item_dir ? kDceLeadBytes : 0;
+  const std::uint16_t skipped = raw.item_dir && starts_with_cr_lf() ? kDceLeadBytes : 0;
   // The characters go in as recorded, control characters included.
   try {
     for (std::uint16_t count = 0; count < raw.item_len; ++count) {

@@ -42,9 +42,28 @@ constexpr RecordType kRecordTypes[8] = {
 // clang-format on
 
 void put_two_digits(std::uint8_t* at, std::uint8_t value) {
-  // Values of 100 and more run past '9', as the hour of a long capture does.
   at[0] = static_cast<std::uint8_t>('0' + value / 10);
   at[1] = static_cast<std::uint8_t>('0' + value % 10);
+}
+
+// hh:mm:ss:cc, the hours in full: a capture of 100 hours and more (at most
+// 5965) widens the field by up to two columns, which the blanks before the
+// length leave room for.
+void put_time(const REF_TIME& time) {
+  std::uint8_t col = 0;
+  if (time.hour < 100) {
+    put_two_digits(lptr, static_cast<std::uint8_t>(time.hour));
+    col = 2;
+  } else {
+    const auto digits = static_cast<std::uint8_t>(time.hour < 1000 ? 3 : 4);
+    val2buf(time.hour, lptr, digits);
+    col = digits;
+  }
+  for (const std::uint8_t part : {time.min, time.sec, time.cs}) {
+    lptr[col] = ':';
+    put_two_digits(lptr + col + 1, part);
+    col = static_cast<std::uint8_t>(col + 3);
+  }
 }
 
 void put_text(const char* text, int col) {
@@ -72,13 +91,7 @@ void update_kov_type() {
   cvt_time(time);
 
   flush78();
-  put_two_digits(lptr + 0, RefTimer.hour);
-  lptr[2] = ':';
-  put_two_digits(lptr + 3, RefTimer.min);
-  lptr[5] = ':';
-  put_two_digits(lptr + 6, RefTimer.sec);
-  lptr[8] = ':';
-  put_two_digits(lptr + 9, RefTimer.cs);
+  put_time(RefTimer);
 
   const RecordType& type = kRecordTypes[header >> 13];
   raw.item_len = header & 0x1FFF;

@@ -85,11 +85,19 @@ void tei_management() {
 // By the two low bits of control octet 1.
 constexpr void (*kFrameKinds[4])() = {proc_I_frame, proc_S_frame, proc_I_frame, proc_U_frame};
 
+// The C/R bit means the opposite on the two sides of the link: the user side
+// (the terminal, direction bit 0) sends commands with 0 and responses with 1,
+// the network side the reverse.
+const char* command_or_response(std::uint8_t address1, bool from_network) {
+  const bool bit = (address1 & 0x02) != 0;
+  return bit == from_network ? "C" : "R";
+}
+
 }  // namespace
 
 void update_lapd_page() {
   const std::uint8_t address1 = octet_here();
-  put_text(40, (address1 & 0x02) != 0 ? "C" : "R");
+  put_text(40, command_or_response(address1, raw.item_dir != 0));
   const std::uint8_t sapi = address1 >> 2;
   put_text(42, "SAPI=  TEI=  ");
   val2buf(sapi, lptr + 47, 2);
@@ -129,11 +137,15 @@ void proc_UI_frame() {
 }
 
 void proc_I_frame() {
-  stgcpy("INFO  P=  NR=    NS=   \r\n", lptr + 56, 24);
+  // "INFO" and N(S) with N(R) and P do not fit the line together: the frame
+  // takes Q.921's name.
+  const std::uint8_t control1 = octet_here();
+  put_text(56, "I P=  NR=    NS=");
   const std::uint8_t control2 = next_octet();
-  put_text(64, pf_digit(control2, 0x01));
-  val2buf(control2 >> 1, lptr + 69, 3);
-  finish_line(72);
+  put_text(60, pf_digit(control2, 0x01));
+  val2buf(control2 >> 1, lptr + 65, 3);
+  val2buf(control1 >> 1, lptr + 72, 3);
+  finish_line(75);
   layer3_length = after_header(kIHeader);
   update_lapd3_page();
 }

@@ -103,6 +103,11 @@ void format_2_byte() {
 bool multi_octet_ie() {
   const std::uint8_t pos = table_position();
   try {
+    // The length octet is read before any line of the element is written:
+    // an element cut off after its identifier shows only the early end.
+    const std::uint16_t identifier_at = raw.ring_current;
+    next_octet();
+    raw.ring_current = identifier_at;
     if (pos >= kIeCount) return format_unknown_ie();
     format_2_byte();
   } catch (const EndsEarly& e) {

@@ -37,31 +37,45 @@ void message_type(std::uint8_t type) {
   }
 }
 
-// The second header line. Returns false when the call reference cannot be
-// placed, and so neither can the elements.
-bool second_header_line() {
-  put_text(11, "Orig->  CallRef=    PD=    ?");
+// The second header line: origin, call reference, discriminator and message
+// type. The reference's octets are stepped over whatever their number, so
+// the message type is always the octet after them.
+void second_header_line() {
   const std::uint8_t discriminator = next_octet();
-  if (discriminator == kQ931Discriminator) {
-    put_text(34, "Q.931");
-  } else {
-    val2buf(discriminator, lptr + 34, 3);
-  }
-  bool placed = true;
   const std::uint8_t reference_length = next_octet();
-  if (reference_length == 1) {
-    const std::uint8_t reference = next_octet();
-    if ((reference & 0x80) != 0) put_text(11, "Dest->");
-    val2buf(reference & 0x7F, lptr + 27, 3);
-  } else if (reference_length == 0) {
-    put_text(11, "Dummy               ");
+  // A two-octet reference takes five digits: the discriminator moves right.
+  const std::uint8_t pd_col = reference_length == 2 ? 33 : 31;
+  put_text(11, "Orig->  CallRef=");
+  put_text(pd_col, "PD=    ?");
+  if (discriminator == kQ931Discriminator) {
+    put_text(pd_col + 3, "Q.931");
   } else {
-    put_text(27, "CR??");
-    placed = false;
+    val2buf(discriminator, lptr + pd_col + 3, 3);
+  }
+  switch (reference_length) {
+    case 0:
+      put_text(11, "Dummy               ");
+      break;
+    case 1: {
+      const std::uint8_t reference = next_octet();
+      if ((reference & 0x80) != 0) put_text(11, "Dest->");
+      val2buf(reference & 0x7F, lptr + 27, 3);
+      break;
+    }
+    case 2: {
+      const std::uint8_t high = next_octet();
+      const std::uint8_t low = next_octet();
+      if ((high & 0x80) != 0) put_text(11, "Dest->");
+      val2buf(static_cast<std::uint16_t>((high & 0x7F) << 8 | low), lptr + 27, 5);
+      break;
+    }
+    default:
+      put_text(27, "CR??");
+      for (std::uint8_t i = 0; i < reference_length; ++i) next_octet();
+      break;
   }
   message_type(next_octet());
   finish_line(53);
-  return placed;
 }
 
 // The elements fill the rest of the record; each pass uses at least one
@@ -81,7 +95,8 @@ void element_walk() {
 
 void update_lapd3_page() {
   first_header_line();
-  if (second_header_line()) element_walk();
+  second_header_line();
+  element_walk();
 }
 
 }  // namespace kovpc

@@ -126,9 +126,11 @@ TEST_F(Ring, TimeConversion) {
       {0x80000000u | 8639999, 23, 59, 59, 99},  // the direction bit is no time
       {0x80000000u | 8640000, 24, 0, 0, 0},
       {6203, 0, 1, 2, 3},
-      // Minutes are kept modulo 65536 and hours modulo 256.
-      {0x7FFFFFFF, 247, 53, 56, 47},
-      {0xFFFFFFFF, 247, 53, 56, 47},
+      // Hours in full, up to the counter's largest value.
+      {36000000, 100, 0, 0, 0},
+      {44550678, 123, 45, 6, 78},
+      {0x7FFFFFFF, 5965, 13, 56, 47},
+      {0xFFFFFFFF, 5965, 13, 56, 47},
   };
   for (const auto& c : cases) {
     cvt_time(c.time);

@@ -32,10 +32,13 @@ TEST_F(AtPage, CharactersAsRecorded) {
   const Case cases[] = {
       // A lone CR stays; the record's text ends with CR LF.
       {"record at 0 1 \"AT\\r\"", "AT\r\r\n"},
-      // From the DCE the first two bytes are not shown.
+      // From the DCE a leading CR LF is not shown; anything else is.
       {"record at 1 1 \"\\r\\nOK\\r\\n\"", "OK\r\n"},
       {"record at 1 1 \"\\r\\n\"", ""},
-      {"record at 1 1 \"\\r\"", ""},
+      {"record at 1 1 \"\\r\"", "\r\r\n"},
+      {"record at 1 1 \"NO CARRIER\"", "NO CARRIER\r\n"},
+      {"record at 1 1 \"0\\r\"", "0\r\r\n"},
+      {"record at 1 1 \"\\n\\rOK\"", "\r\n\rOK\r\n"},
       // A text that ends in LF gets no second line end; a bare LF is saved
       // as CR LF.
       {"record at 0 1 \"ATZ\\n\"", "ATZ\r\n"},

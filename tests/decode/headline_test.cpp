@@ -59,14 +59,15 @@ TEST_F(Headline, LabelsAndDirectionsOfEveryType) {
 }
 
 TEST_F(Headline, TimeAndLengthFields) {
-  // 100 hours run past '9' in the first hour character; the direction bit
-  // does not count in the time; four length digits touch "bytes".
+  // 100 hours and more are shown in full, the length where it always is;
+  // the direction bit does not count in the time; four length digits touch
+  // "bytes".
   std::string payload;
   for (int i = 0; i < 1000; ++i) payload += " 3F";
   const auto lines = kovtest::analysed_lines("record x75b1 1 100:00:00.00" + payload +
                                              "\nrecord d 1 23:59:59.99 02 01 7F\n");
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[0].substr(0, 23), ":0:00:00:00   1000bytes");
+  EXPECT_EQ(lines[0].substr(0, 23), "100:00:00:00  1000bytes");
   // The second headline, after whatever lines the X.75 frame gives.
   const auto second = std::find_if(lines.begin() + 1, lines.end(),
                                    [](const std::string& l) { return l.starts_with("23:"); });

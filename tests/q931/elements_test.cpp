@@ -173,7 +173,9 @@ TEST(VariableLengthElements, ElementCutByTheEndOfTheRecord) {
         "         ******** Unknown IE content  : 0x01                                ", ends}},
       {"74 01", {unknown74 + "1  ", ends}},
       {"74", {ends}},
-      {"A1 70", {"    1    01110000 INFORMATION ELEMENT : Called Party Number        ", ends}},
+      // Without its length octet an element has no line of its own, with a
+      // decoder or without one.
+      {"A1 70", {ends}},
   };
   for (const auto& c : cases) {
     auto lines = element_lines(c.elements, next);

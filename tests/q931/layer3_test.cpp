@@ -41,7 +41,14 @@ TEST(Layer3Header, CallReferenceAndDiscriminator) {
       {"08 00 05 A1", cols(53, {{11, "Dummy               PD=Q.931"}, {42, "SETUP      "}})},
       {"09 01 05 05", cols(53, {{11, "Orig->  CallRef=5   PD=9   ?"}, {42, "SETUP      "}})},
       {"FF 01 05 05", cols(53, {{11, "Orig->  CallRef=5   PD=255 ?"}, {42, "SETUP      "}})},
-      {"08 02 12 34 80 80", cols(53, {{11, "Orig->  CallRef=CR??PD=Q.931"}, {42, "MT=18"}})},
+      // Two octets: the flag and 15 bits of value; the discriminator makes
+      // room for five digits.
+      {"08 02 12 34 05", cols(53, {{11, "Orig->  CallRef=4660  PD=Q.931"}, {42, "SETUP      "}})},
+      {"08 02 FF FF 07", cols(53, {{11, "Dest->  CallRef=32767 PD=Q.931"}, {42, "CONNECT    "}})},
+      {"08 02 80 01 05", cols(53, {{11, "Dest->  CallRef=1     PD=Q.931"}, {42, "SETUP      "}})},
+      {"09 02 00 01 05", cols(53, {{11, "Orig->  CallRef=1     PD=9   ?"}, {42, "SETUP      "}})},
+      // Any other length: not shown, but the message type follows it.
+      {"08 03 01 02 03 05", cols(53, {{11, "Orig->  CallRef=CR??PD=Q.931"}, {42, "SETUP      "}})},
   };
   for (const auto& c : cases) {
     const auto lines = layer3_lines(c.message);
