@@ -87,12 +87,20 @@ def ring_file(records, head, tail=None):
 class CaptureTests(unittest.TestCase):
     def test_cvt_time(self):
         for time, expected in [
+            (0, (0, 0, 0, 0)),
+            (6203, (0, 1, 2, 3)),
             (8639999, (23, 59, 59, 99)),
             (8640000, (24, 0, 0, 0)),
-            (0x80000000 | 8639999, (23, 59, 59, 99)),
-            (6203, (0, 1, 2, 3)),
-            (0x7FFFFFFF, ((0x7FFFFFFF // 6000 % 65536) // 60 % 256,
-                          (0x7FFFFFFF // 6000 % 65536) % 60, 0x7FFFFFFF % 6000 // 100, 47)),
+            (0x80000000 | 8639999, (23, 59, 59, 99)),   # the direction bit is no time
+            (35999999, (99, 59, 59, 99)),
+            (36000000, (100, 0, 0, 0)),
+            # 65536 minutes and 256 hours wrap nothing
+            (65536 * 6000, (1092, 16, 0, 0)),
+            (256 * 360000 + 1, (256, 0, 0, 1)),
+            (359999999, (999, 59, 59, 99)),
+            (360000000, (1000, 0, 0, 0)),
+            (0x7FFFFFFF, (5965, 13, 56, 47)),
+            (0xFFFFFFFF, (5965, 13, 56, 47)),
         ]:
             with self.subTest(time=time):
                 self.assertEqual(cvt_time(time), expected)
@@ -173,11 +181,24 @@ class HeadlineTests(unittest.TestCase):
                 self.assertEqual(first.rstrip(), expected)
 
     def test_time_and_length_fields(self):
-        # 100 hours or more: the first hour character is beyond "9"; a
-        # four-digit length runs into "bytes".
-        first = lines(1, b"A" * 1234, time=100 * 360000 + 5)[0]
-        self.assertEqual(first[:11], ":0:00:00:05")
-        self.assertEqual(first[14:23], "1234bytes")
+        # The hours in full, two digits at least; the fields from column 14
+        # on stay where they are, a four-digit length running into "bytes".
+        cases = [
+            (0, "00:00:00:00"),
+            (35999999, "99:59:59:99"),
+            (36000000, "100:00:00:00"),
+            (123 * 360000 + 45 * 6000 + 6 * 100 + 78, "123:45:06:78"),
+            (359999999, "999:59:59:99"),
+            (360000000, "1000:00:00:00"),
+            (0x7FFFFFFF, "5965:13:56:47"),
+        ]
+        for time, text in cases:
+            for direction, label in ((0, "DTE ->"), (1, "<- DCE")):
+                for length in (3, 1234):
+                    with self.subTest(time=time, direction=direction, length=length):
+                        first = lines(1, b"AT\r".rjust(length, b"A"), direction, time)[0]
+                        self.assertEqual(first, line(39, {0: text, 14: str(length), 18: "bytes",
+                                                          24: "AT CMD", 33: label}))
 
     def test_dte_dce_characters(self):
         cases = [

@@ -20,8 +20,11 @@ KINDS = {
 }
 
 
-def two_digits(v):
-    return chr(48 + v // 10) + chr(48 + v % 10)
+def time_text(time):
+    """The headline's time: hours in full (two digits at least), then
+    minutes, seconds and hundredths, each two digits after a ":"."""
+    hour, minute, sec, cs = cvt_time(time)
+    return "%02d:%02d:%02d:%02d" % (hour, minute, sec, cs)
 
 
 def record_text(rec):
@@ -29,9 +32,7 @@ def record_text(rec):
     t = Text()
     if rec.rtype not in KINDS:
         return b"", 0
-    hour, minute, sec, cs = cvt_time(rec.time)
-    t.put(0, two_digits(hour) + ":" + two_digits(minute) + ":" +
-          two_digits(sec) + ":" + two_digits(cs))
+    t.put(0, time_text(rec.time))
     t.val2buf(rec.length, 14, 4)
     t.put(18, "bytes")
     label, digit, directions, dir_col, decoder = KINDS[rec.rtype]
