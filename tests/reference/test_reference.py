@@ -206,8 +206,22 @@ class HeadlineTests(unittest.TestCase):
             (1, b"\r\nOK\r\n", b"OK\r\n"),
             (0, b"AT\r", b"AT\r\r\n"),
             (1, b"\r\n", b""),
-            (1, b"x", b""),
             (0, b"", b""),
+            (1, b"", b""),
+            # The DCE's first two characters are hidden only when they are CR LF.
+            (1, b"x", b"x\r\n"),
+            (1, b"\r", b"\r\r\n"),
+            (1, b"\n", b"\r\n"),
+            (1, b"OK", b"OK\r\n"),
+            (1, b"OK\r\n", b"OK\r\n"),
+            (1, b"\n\r", b"\r\n\r\r\n"),
+            (1, b"\r\r", b"\r\r\r\n"),
+            (1, b"\n\nOK", b"\r\n\r\nOK\r\n"),
+            (1, b"\r\nA", b"A\r\n"),
+            (1, b"\r\n\r\n", b"\r\n"),
+            (1, b"\x1b\r\nOK", b"^[\r\nOK\r\n"),
+            (1, b"\r\n\x1b", b"^[\r\n"),
+            (0, b"\r\nOK\r\n", b"\r\nOK\r\n"),   # the DTE's are all shown
             (0, b"AT\n", b"AT\r\n"),          # a lone LF is saved as CR LF
             (0, b"A\rB\n\nC", b"A\rB\r\n\r\nC\r\n"),
             (0, b"A\r\n", b"A\r\n"),

@@ -60,11 +60,13 @@ def record_text(rec):
 
 
 def dte_dce(rec):
-    """The characters as recorded (a DCE's first two are not shown, an ESC
-    shown as "^["), CR LF
-    after them unless they end in LF, as the text stream saves them: every
-    LF that does not follow a CR gets one."""
-    chars = bytearray(rec.payload[2:] if rec.direction else rec.payload)
+    """The characters as recorded (an ESC shown as "^["), CR LF after them
+    unless they end in LF, as the text stream saves them: every LF that does
+    not follow a CR gets one. The CR LF that opens an answer of the DCE is
+    not shown; any other first characters of the DCE's are."""
+    chars = bytearray(rec.payload)
+    if rec.direction and chars[:2] == bytes([CR, LF]):
+        del chars[:2]
     # An ESC would read as a record mark: it is kept as the characters "^[".
     chars = bytearray(chars.replace(b"\x1b", b"^["))
     if chars and chars[-1] != LF:
