@@ -237,15 +237,51 @@ class HeadlineTests(unittest.TestCase):
 class LapdTests(NoElementDecoders, unittest.TestCase):
     def test_rr_example(self):
         got = lines(0, b"\x00\x81\x01\x0B")
-        self.assertEqual(got, [lapd_head(4, {40: "R", 42: "SAPI=", 47: "0", 49: "TEI=",
+        self.assertEqual(got, [lapd_head(4, {40: "C", 42: "SAPI=", 47: "0", 49: "TEI=",
                                              53: "64", 56: "RR", 62: "P/F=", 66: "1",
                                              68: "NR=", 71: "5"}, 74)])
+
+    def test_command_or_response_by_direction(self):
+        # The C/R bit means a command when it is 0 from the terminal and 1
+        # from the network, in every kind of frame.
+        kinds = [
+            (b"\x01\x0B", {56: "RR", 62: "P/F=", 66: "1", 68: "NR=", 71: "5"}, 74),
+            (b"\x7F", {57: "SABME", 63: "P=", 65: "1"}, 68),
+            (b"\x02\x0B\x08\x00\x05", {56: "I", 58: "P=", 60: "1", 62: "NR=", 65: "5",
+                                      69: "NS=", 72: "1"}, 75),
+        ]
+        for direction, label, cr_bit, letter in [(0, "D  TE ", 0, "C"), (0, "D  TE ", 1, "R"),
+                                                 (1, "D  NT ", 0, "R"), (1, "D  NT ", 1, "C")]:
+            for frame, cols, end in kinds:
+                with self.subTest(direction=direction, cr_bit=cr_bit, frame=frame):
+                    payload = bytes([cr_bit << 1, 0x81]) + frame
+                    got = lines(0, payload, direction)[0]
+                    self.assertEqual(got, lapd_head(len(payload), {
+                        40: letter, 42: "SAPI=", 47: "0", 49: "TEI=", 53: "64", **cols}, end, label))
+
+    def test_information_frame_sequence_numbers(self):
+        cases = [
+            # (control octets, P, N(R), N(S))
+            (b"\x00\x00", "0", "0", "0"),
+            (b"\x02\x01", "1", "0", "1"),
+            (b"\xFE\xFF", "1", "127", "127"),
+            (b"\x14\x2A", "0", "21", "10"),
+            (b"\xC8\x65", "1", "50", "100"),
+        ]
+        for control, p, nr, ns in cases:
+            with self.subTest(control=control):
+                got = lines(0, b"\x00\x81" + control + b"\x08\x00\x05")
+                self.assertEqual(got[0], lapd_head(7, {
+                    40: "C", 42: "SAPI=", 47: "0", 49: "TEI=", 53: "64", 56: "I", 58: "P=",
+                    60: p, 62: "NR=", 65: nr, 69: "NS=", 72: ns}, 75))
+                self.assertEqual(len(got[0]), 75)
+                self.assertEqual(got[2][11:16], "Dummy")
 
     def test_supervisory_names(self):
         for c1, name in [(0x01, "RR"), (0x05, "RNR"), (0x09, "REJ"), (0x0D, None)]:
             with self.subTest(c1=c1):
                 first = lines(0, bytes([0x02, 0x01, c1, 0x00]))[0]
-                self.assertEqual(first[40:], "C SAPI=0 TEI=0  " + (name or "").ljust(6) + "P/F=0 NR=0  ")
+                self.assertEqual(first[40:], "R SAPI=0 TEI=0  " + (name or "").ljust(6) + "P/F=0 NR=0  ")
 
     def test_unnumbered_frames(self):
         cases = [
@@ -260,14 +296,14 @@ class LapdTests(NoElementDecoders, unittest.TestCase):
         ]
         for control, cols in cases:
             with self.subTest(control=control):
-                cols = {**{40: "R", 42: "SAPI=", 47: "0", 49: "TEI=", 53: "0"}, **cols}
+                cols = {**{40: "C", 42: "SAPI=", 47: "0", 49: "TEI=", 53: "0"}, **cols}
                 self.assertEqual(lines(0, bytes([0x00, 0x01, control])),
                                  [lapd_head(3, cols, 68)])
 
     def test_tei_identity_request(self):
         payload = bytes([0xFC, 0xFF, 0x03, 0x0F, 0x02, 0x01, 0x01, 0xFF])
         got = lines(0, payload)
-        self.assertEqual(got[0], lapd_head(8, {40: "R", 42: "SAPI=", 47: "63", 49: "TEI=",
+        self.assertEqual(got[0], lapd_head(8, {40: "C", 42: "SAPI=", 47: "63", 49: "TEI=",
                                                53: "127", 57: "UI", 63: "P=", 65: "0"}, 68))
         self.assertEqual(got[1:], [
             line(52, {9: "00001111", 18: "Layer management entity identifier"}),
@@ -292,9 +328,10 @@ class LapdTests(NoElementDecoders, unittest.TestCase):
         for sapi in (0, 16):
             with self.subTest(sapi=sapi):
                 got = lines(0, bytes([sapi << 2, 0x03, 0x00, 0x11, 0x08, 0x01, 0x05, 0x05]))
-                self.assertEqual(got[0], lapd_head(8, {40: "R", 42: "SAPI=", 47: str(sapi),
-                                                       49: "TEI=", 53: "1", 56: "INFO",
-                                                       62: "P=", 64: "1", 66: "NR=", 69: "8"}, 72))
+                self.assertEqual(got[0], lapd_head(8, {40: "C", 42: "SAPI=", 47: str(sapi),
+                                                       49: "TEI=", 53: "1", 56: "I", 58: "P=",
+                                                       60: "1", 62: "NR=", 65: "8", 69: "NS=",
+                                                       72: "0"}, 75))
                 self.assertEqual(got[1], line(38, {14: "0", 17: "bytes Layer 3 Message"}))
                 self.assertEqual(len(got), 3)
 
@@ -370,11 +407,13 @@ HEADER_83 = [
 
 class V120Tests(unittest.TestCase):
     def test_address(self):
+        # The letter follows the C/R bit alone, whatever the direction.
         for a1, a2, letter, lli in [(0x00, 0x01, "C", "0"), (0xFE, 0xFF, "R", "8191"),
                                     (0x06, 0x03, "R", "129")]:
-            with self.subTest(a1=a1):
-                first = lines(4, bytes([a1, a2, 0x7F]))[0]
-                self.assertEqual(first[40:55], "C/R=" + letter + "  LLI=" + lli.ljust(4))
+            for direction in (0, 1):
+                with self.subTest(a1=a1, direction=direction):
+                    first = lines(4, bytes([a1, a2, 0x7F]), direction)[0]
+                    self.assertEqual(first[40:55], "C/R=" + letter + "  LLI=" + lli.ljust(4))
 
     def test_information_frame_with_header_83(self):
         payload = bytes([0x00, 0x01, 0x04, 0x11, 0x83, 1, 2, 3, 4, 0xAB])
