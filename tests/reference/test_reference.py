@@ -678,7 +678,85 @@ class EarlyEndTests(NoElementDecoders, unittest.TestCase):
                     self.assertEqual(total, 0)
 
 
+def records_of(mix, count):
+    for seed in range(count):
+        yield from index(capture(random.Random("reach:%s:%d" % (mix, seed)), mix), Filter())
+
+
+def lapd_kind(payload):
+    """A LAPD frame's kind and the offset of its Q.931 message (or None)."""
+    c1 = payload[2]
+    if not c1 & 0x01:
+        return "I", 4
+    if c1 & 0x03 == 0x01:
+        return "S", None
+    if c1 | 0x10 != 0x13:
+        return "U", None
+    return ("UI", 3) if payload[0] >> 2 == 0 else ("TEI", None)
+
+
+def identifier_is_last(message):
+    """Whether a walk over the elements of a message with a whole header
+    meets an element identifier that is the message's last octet."""
+    at = 3 + message[1]
+    while at < len(message):
+        if message[at] & 0x80:
+            at += 1
+        elif at == len(message) - 1:
+            return True
+        else:
+            at += 2 + message[at + 1]
+    return False
+
+
+def hour_digits(time):
+    return len(str((time & 0x7FFFFFFF) // 360000))
+
+
 class GeneratorTests(unittest.TestCase):
+    def test_mixes_reach_every_case(self):
+        seen = {name: set() for name in ("frames", "N(S)", "call references", "identifier last",
+                                         "DCE records", "times", "hours")}
+        for rec in records_of("lapd", 150):
+            seen["times"].add(rec.time & 0x7FFFFFFF)
+            seen["hours"].add(hour_digits(rec.time))
+            if len(rec.payload) < 3:
+                continue
+            kind, l3 = lapd_kind(rec.payload)
+            seen["frames"].add((rec.direction, rec.payload[0] >> 1 & 1, kind))
+            if kind == "I":
+                seen["N(S)"].add(rec.payload[2] >> 1)
+            message = rec.payload[l3:] if l3 else b""
+            if len(message) < 2:
+                continue
+            crlen = message[1]
+            whole = len(message) > 2 + crlen
+            seen["call references"].add((min(crlen, 3) if crlen <= 15 else 16, whole))
+            if whole and identifier_is_last(message):
+                seen["identifier last"].add(kind)
+        for rec in records_of("at", 150):
+            if rec.direction == 1:
+                seen["DCE records"].add((min(len(rec.payload), 4), rec.payload[:2] == b"\r\n"))
+        top = (1 << 31) - 1
+        expected = {
+            "frames": {(d, cr, kind) for d in (0, 1) for cr in (0, 1)
+                       for kind in ("I", "S", "U", "UI", "TEI")},
+            "N(S)": set(range(128)),
+            # (length, up to 3 meaning 3-15, 16 meaning more; the message
+            # type there): whole and cut short within the header
+            "call references": {(0, True), (1, True), (2, True), (3, True), (16, True),
+                                (1, False), (2, False), (3, False)},
+            "identifier last": {"I", "UI"},
+            # (length, 4 meaning more; opening with CR LF)
+            "DCE records": {(0, False), (1, False), (2, False), (3, False), (4, False),
+                            (2, True), (3, True), (4, True)},
+            "times": {0, 35999999, 36000000, 359999999, 360000000, top},
+            "hours": {2, 3, 4},
+        }
+        for name, cases in expected.items():
+            with self.subTest(name):
+                self.assertEqual(cases - seen[name], set())
+
     def test_captures_are_whole_and_reproducible(self):
         for mix in ("lapd", "x75", "v120", "at", "all"):
             with self.subTest(mix=mix):
