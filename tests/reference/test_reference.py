@@ -497,8 +497,11 @@ def q931_lines(message, sapi=0):
 
 class Q931HeaderTests(NoElementDecoders, unittest.TestCase):
     def test_first_line_counts(self):
+        # The layer-3 length less 4, whatever the call reference's length.
         for message, count in [(b"\x08\x01\x05\x05", "0"), (b"\x08\x01\x05\x05\xA1", "1"),
-                               (b"\x08\x00\x05", "0"), (b"\x08\x01\x05\x05\xA1\xA1", "2")]:
+                               (b"\x08\x00\x05", "0"), (b"\x08\x01\x05\x05\xA1\xA1", "2"),
+                               (b"\x08\x02\x00\x00\x05", "1"), (b"\x08\x03\x01\x02\x03\x05", "2"),
+                               (b"\x08\x0F" + bytes(15) + b"\x05\xA1", "15")]:
             with self.subTest(message=message):
                 first = q931_lines(message)[0]
                 cols = {14: count, 17: "bytes Layer 3 Message"}
@@ -507,20 +510,52 @@ class Q931HeaderTests(NoElementDecoders, unittest.TestCase):
                 self.assertEqual(first, line(38, cols))
 
     def test_call_reference(self):
+        orig, dest, setup = "Orig->  CallRef=", "Dest->  CallRef=", "SETUP      "
         cases = [
-            (b"\x08\x01\x85\x05", {11: "Dest->  CallRef=", 27: "5", 34: "Q.931"}),
-            (b"\x08\x01\x7F\x05", {11: "Orig->  CallRef=", 27: "127", 34: "Q.931"}),
-            (b"\x08\x00\x05", {11: "Dummy               ", 34: "Q.931"}),
-            (b"\x09\x02\x05\xA1\xA1", {11: "Orig->  CallRef=", 27: "CR??", 34: "9   ?"}),
-            (b"\xFF\x01\x00\x05", {11: "Orig->  CallRef=", 27: "0", 34: "255 ?"}),
+            (b"\x08\x00\x05", {11: "Dummy               ", 31: "PD=", 34: "Q.931", 42: setup}),
+            (b"\x08\x01\x85\x05", {11: dest, 27: "5", 31: "PD=", 34: "Q.931", 42: setup}),
+            (b"\x08\x01\x7F\x05", {11: orig, 27: "127", 31: "PD=", 34: "Q.931", 42: setup}),
+            (b"\xFF\x01\x00\x05", {11: orig, 27: "0", 31: "PD=", 34: "255", 38: "?", 42: setup}),
+            # Two octets: a value of up to five digits, the discriminator two
+            # columns further right.
+            (b"\x08\x02\x00\x00\x05", {11: orig, 27: "0", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x08\x02\x00\x01\x05", {11: orig, 27: "1", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x08\x02\x80\x01\x05", {11: dest, 27: "1", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x08\x02\x12\x34\x05", {11: orig, 27: "4660", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x08\x02\xA7\x10\x62", {11: dest, 27: "10000", 33: "PD=", 36: "Q.931",
+                                        42: "FACILITY   "}),
+            (b"\x08\x02\x7F\xFF\x05", {11: orig, 27: "32767", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x08\x02\xFF\xFF\x05", {11: dest, 27: "32767", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x09\x02\x81\x00\x05", {11: dest, 27: "256", 33: "PD=", 36: "9", 40: "?", 42: setup}),
+            (b"\xFF\x02\x00\x63\x30", {11: orig, 27: "99", 33: "PD=", 36: "255", 40: "?",
+                                        42: "MT=48"}),
+            # Any other length: its octets are stepped over, not shown; the
+            # message type is the octet after them.
+            (b"\x08\x03\x05\x05\x05\x62", {11: orig, 27: "CR??", 31: "PD=", 34: "Q.931",
+                                            42: "FACILITY   "}),
+            (b"\x09\x03\xAA\xBB\xCC\x05", {11: orig, 27: "CR??", 31: "PD=", 34: "9", 38: "?",
+                                            42: setup}),
+            (b"\x08\x0F" + bytes(range(15)) + b"\x7D", {11: orig, 27: "CR??", 31: "PD=",
+                                                      34: "Q.931", 42: "STATUS     "}),
+            (b"\x08\xFF" + b"\x05" * 255 + b"\x5A", {11: orig, 27: "CR??", 31: "PD=",
+                                                    34: "Q.931", 42: "RLS_COMPLE "}),
         ]
         for message, cols in cases:
-            with self.subTest(message=message):
+            with self.subTest(message=message[:8]):
                 got = q931_lines(message)
-                self.assertEqual(got[1], line(53, [(11, "Orig->  CallRef=    PD=    ?"),
-                                                   (42, "SETUP      ")] + list(cols.items())))
-                # After "CR??" no element is walked.
-                self.assertEqual(len(got), 2)
+                self.assertEqual(got[1:], [line(53, cols)])
+
+    def test_elements_follow_every_call_reference(self):
+        unknown = [
+            line(59, {9: "01110100", 18: "IE not implemented  : IE=0x74  Length=", 56: "1"}),
+            line(76, {9: "********", 18: "Unknown IE content  :", 40: "0x99 "}),
+        ]
+        for reference in (b"\x00", b"\x01\x85", b"\x02\x80\x01", b"\x03\x74\x01\x99",
+                          b"\x0F" + bytes(15), b"\xFF" + b"\x74" * 255):
+            with self.subTest(crlen=reference[0]):
+                text, early_ends = decode(0, b"\x00\x01\x03\x08" + reference + b"\x05\x74\x01\x99")
+                self.assertEqual(text.decode("latin-1").split("\r\n")[3:-1], unknown)
+                self.assertEqual(early_ends, 0)
 
     def test_message_types(self):
         for mt, name in [(0x21, "SUSPEND_REJ"), (0x2E, "RESUME_ACK "), (0x5A, "RLS_COMPLE "),
@@ -661,11 +696,26 @@ class EarlyEndTests(NoElementDecoders, unittest.TestCase):
                 self.assertEqual(got[-1], early())
 
     def test_q931_header_cut(self):
+        # Cut before the message type, wherever the call reference ends:
+        # the header line is dropped, the record ends early once.
         full = [0x08, 0x01, 0x85, 0x05]
-        for n in range(0, 4):
-            with self.subTest(octets=n):
-                got = q931_lines(full[:n])
-                self.assertEqual(got, [line(38, {14: "0", 17: "bytes Layer 3 Message"}), early()])
+        cases = [(full[:n], "0") for n in range(0, 4)] + [
+            ([0x08, 0x02], "0"),
+            ([0x08, 0x02, 0x80], "0"),
+            ([0x08, 0x02, 0x80, 0x01], "0"),
+            ([0x08, 0x03, 0x01, 0x02], "0"),
+            ([0x08, 0x03, 0x01, 0x02, 0x03], "1"),
+            ([0x08, 0x0F] + [0x05] * 15, "13"),
+            ([0x08, 0xFF] + [0x05] * 100, "98"),
+        ]
+        for message, count in cases:
+            with self.subTest(message=message[:6], octets=len(message)):
+                text, early_ends = decode(0, bytes([0x00, 0x01, 0x03] + message))
+                cols = {14: count, 17: "bytes Layer 3 Message"}
+                if count == "1":
+                    cols[21] = " "
+                self.assertEqual(text.decode("latin-1").split("\r\n")[1:-1], [line(38, cols), early()])
+                self.assertEqual(early_ends, 1)
 
     def test_well_formed_frames_never_end_early(self):
         for mix in ("lapd", "x75", "v120", "at"):
