@@ -15,6 +15,7 @@ from kovref import base  # noqa: E402
 from kovref.analysis import record_text, saved_text  # noqa: E402
 from kovref.base import ELEMENT_ENDS, RECORD_ENDS, EndsEarly  # noqa: E402
 from kovref.capture import Filter, Record, Ring, cvt_time, index  # noqa: E402
+from kovref.elements import load_element_modules  # noqa: E402
 from kovref.generate import MIXES, build, capture  # noqa: E402
 
 T0 = 6203  # 00:01:02:03
@@ -51,6 +52,8 @@ class NoElementDecoders:
     of the element modules' decoders."""
 
     def setUp(self):
+        # Loaded first, so that what is put back afterwards holds them.
+        load_element_modules()
         self.saved = dict(base.ELEMENT_DECODERS)
         base.ELEMENT_DECODERS.clear()
 
@@ -649,11 +652,30 @@ class ElementWalkTests(NoElementDecoders, unittest.TestCase):
         self.assertEqual(len(got), 2)
 
     def test_missing_length_octet(self):
-        self.assertEqual(self.walk([0xA1, 0x04]), [
-            line(67, {4: "1", 9: "00000100", 18: "INFORMATION ELEMENT :", 40: "Bearer Capability".ljust(27)}),
-            early(),
-        ])
-        self.assertEqual(self.walk([0x74]), [early()])
+        # An identifier that is the record's last octet: only the early end,
+        # counted once, for an element with a decoder, with a name only, or
+        # unknown.
+        before = [
+            ([], []),
+            ([0xA1], []),
+            ([0x74, 1, 0x99], [
+                line(59, {9: "01110100", 18: "IE not implemented  : IE=0x74  Length=", 56: "1"}),
+                line(76, {9: "********", 18: "Unknown IE content  :", 40: "0x99 "}),
+            ]),
+        ]
+        for decoders in ("element modules", "none"):
+            if decoders == "element modules":
+                base.ELEMENT_DECODERS.update(self.saved)
+                self.assertIn(0x04, base.ELEMENT_DECODERS)
+            else:
+                base.ELEMENT_DECODERS.clear()
+            for ident in (0x04, 0x00, 0x70, 0x7E, 0x74, 0x7F):
+                for octets, shown in before:
+                    with self.subTest(decoders=decoders, ident=ident, before=octets):
+                        text, early_ends = decode(0, bytes([0x00, 0x01, 0x03, 0x08, 0x01, 0x01, 0x05]
+                                                           + octets + [ident]))
+                        self.assertEqual(text.decode("latin-1").split("\r\n")[3:-1], shown + [early()])
+                        self.assertEqual(early_ends, 1)
 
 
 # --- early ends of frames ---------------------------------------------------------------

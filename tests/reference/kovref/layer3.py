@@ -74,9 +74,8 @@ def element_walk(t, r, direction):
             single_octet_ie(t, ident)
             continue
         if r.pos + 1 >= end:
-            # No length octet: a known element still shows its identifier.
-            if ident in IE_NAMES:
-                identifier_line(t, ident)
+            # No length octet: nothing of the element can be shown, not
+            # even the identifier line of one with a name.
             t.ends_early(RECORD_ENDS)
             return
         length_at = r.pos + 1
