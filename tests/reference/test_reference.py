@@ -15,6 +15,7 @@ from kovref import base  # noqa: E402
 from kovref.analysis import record_text, saved_text  # noqa: E402
 from kovref.base import ELEMENT_ENDS, RECORD_ENDS, EndsEarly  # noqa: E402
 from kovref.capture import Filter, Record, Ring, cvt_time, index  # noqa: E402
+from kovref.elements import load_element_modules  # noqa: E402
 from kovref.generate import MIXES, build, capture  # noqa: E402
 
 T0 = 6203  # 00:01:02:03
@@ -51,6 +52,8 @@ class NoElementDecoders:
     of the element modules' decoders."""
 
     def setUp(self):
+        # Loaded first, so that what is put back afterwards holds them.
+        load_element_modules()
         self.saved = dict(base.ELEMENT_DECODERS)
         base.ELEMENT_DECODERS.clear()
 
@@ -87,12 +90,20 @@ def ring_file(records, head, tail=None):
 class CaptureTests(unittest.TestCase):
     def test_cvt_time(self):
         for time, expected in [
+            (0, (0, 0, 0, 0)),
+            (6203, (0, 1, 2, 3)),
             (8639999, (23, 59, 59, 99)),
             (8640000, (24, 0, 0, 0)),
-            (0x80000000 | 8639999, (23, 59, 59, 99)),
-            (6203, (0, 1, 2, 3)),
-            (0x7FFFFFFF, ((0x7FFFFFFF // 6000 % 65536) // 60 % 256,
-                          (0x7FFFFFFF // 6000 % 65536) % 60, 0x7FFFFFFF % 6000 // 100, 47)),
+            (0x80000000 | 8639999, (23, 59, 59, 99)),   # the direction bit is no time
+            (35999999, (99, 59, 59, 99)),
+            (36000000, (100, 0, 0, 0)),
+            # 65536 minutes and 256 hours wrap nothing
+            (65536 * 6000, (1092, 16, 0, 0)),
+            (256 * 360000 + 1, (256, 0, 0, 1)),
+            (359999999, (999, 59, 59, 99)),
+            (360000000, (1000, 0, 0, 0)),
+            (0x7FFFFFFF, (5965, 13, 56, 47)),
+            (0xFFFFFFFF, (5965, 13, 56, 47)),
         ]:
             with self.subTest(time=time):
                 self.assertEqual(cvt_time(time), expected)
@@ -173,11 +184,24 @@ class HeadlineTests(unittest.TestCase):
                 self.assertEqual(first.rstrip(), expected)
 
     def test_time_and_length_fields(self):
-        # 100 hours or more: the first hour character is beyond "9"; a
-        # four-digit length runs into "bytes".
-        first = lines(1, b"A" * 1234, time=100 * 360000 + 5)[0]
-        self.assertEqual(first[:11], ":0:00:00:05")
-        self.assertEqual(first[14:23], "1234bytes")
+        # The hours in full, two digits at least; the fields from column 14
+        # on stay where they are, a four-digit length running into "bytes".
+        cases = [
+            (0, "00:00:00:00"),
+            (35999999, "99:59:59:99"),
+            (36000000, "100:00:00:00"),
+            (123 * 360000 + 45 * 6000 + 6 * 100 + 78, "123:45:06:78"),
+            (359999999, "999:59:59:99"),
+            (360000000, "1000:00:00:00"),
+            (0x7FFFFFFF, "5965:13:56:47"),
+        ]
+        for time, text in cases:
+            for direction, label in ((0, "DTE ->"), (1, "<- DCE")):
+                for length in (3, 1234):
+                    with self.subTest(time=time, direction=direction, length=length):
+                        first = lines(1, b"AT\r".rjust(length, b"A"), direction, time)[0]
+                        self.assertEqual(first, line(39, {0: text, 14: str(length), 18: "bytes",
+                                                          24: "AT CMD", 33: label}))
 
     def test_dte_dce_characters(self):
         cases = [
@@ -185,8 +209,22 @@ class HeadlineTests(unittest.TestCase):
             (1, b"\r\nOK\r\n", b"OK\r\n"),
             (0, b"AT\r", b"AT\r\r\n"),
             (1, b"\r\n", b""),
-            (1, b"x", b""),
             (0, b"", b""),
+            (1, b"", b""),
+            # The DCE's first two characters are hidden only when they are CR LF.
+            (1, b"x", b"x\r\n"),
+            (1, b"\r", b"\r\r\n"),
+            (1, b"\n", b"\r\n"),
+            (1, b"OK", b"OK\r\n"),
+            (1, b"OK\r\n", b"OK\r\n"),
+            (1, b"\n\r", b"\r\n\r\r\n"),
+            (1, b"\r\r", b"\r\r\r\n"),
+            (1, b"\n\nOK", b"\r\n\r\nOK\r\n"),
+            (1, b"\r\nA", b"A\r\n"),
+            (1, b"\r\n\r\n", b"\r\n"),
+            (1, b"\x1b\r\nOK", b"^[\r\nOK\r\n"),
+            (1, b"\r\n\x1b", b"^[\r\n"),
+            (0, b"\r\nOK\r\n", b"\r\nOK\r\n"),   # the DTE's are all shown
             (0, b"AT\n", b"AT\r\n"),          # a lone LF is saved as CR LF
             (0, b"A\rB\n\nC", b"A\rB\r\n\r\nC\r\n"),
             (0, b"A\r\n", b"A\r\n"),
@@ -202,15 +240,51 @@ class HeadlineTests(unittest.TestCase):
 class LapdTests(NoElementDecoders, unittest.TestCase):
     def test_rr_example(self):
         got = lines(0, b"\x00\x81\x01\x0B")
-        self.assertEqual(got, [lapd_head(4, {40: "R", 42: "SAPI=", 47: "0", 49: "TEI=",
+        self.assertEqual(got, [lapd_head(4, {40: "C", 42: "SAPI=", 47: "0", 49: "TEI=",
                                              53: "64", 56: "RR", 62: "P/F=", 66: "1",
                                              68: "NR=", 71: "5"}, 74)])
+
+    def test_command_or_response_by_direction(self):
+        # The C/R bit means a command when it is 0 from the terminal and 1
+        # from the network, in every kind of frame.
+        kinds = [
+            (b"\x01\x0B", {56: "RR", 62: "P/F=", 66: "1", 68: "NR=", 71: "5"}, 74),
+            (b"\x7F", {57: "SABME", 63: "P=", 65: "1"}, 68),
+            (b"\x02\x0B\x08\x00\x05", {56: "I", 58: "P=", 60: "1", 62: "NR=", 65: "5",
+                                      69: "NS=", 72: "1"}, 75),
+        ]
+        for direction, label, cr_bit, letter in [(0, "D  TE ", 0, "C"), (0, "D  TE ", 1, "R"),
+                                                 (1, "D  NT ", 0, "R"), (1, "D  NT ", 1, "C")]:
+            for frame, cols, end in kinds:
+                with self.subTest(direction=direction, cr_bit=cr_bit, frame=frame):
+                    payload = bytes([cr_bit << 1, 0x81]) + frame
+                    got = lines(0, payload, direction)[0]
+                    self.assertEqual(got, lapd_head(len(payload), {
+                        40: letter, 42: "SAPI=", 47: "0", 49: "TEI=", 53: "64", **cols}, end, label))
+
+    def test_information_frame_sequence_numbers(self):
+        cases = [
+            # (control octets, P, N(R), N(S))
+            (b"\x00\x00", "0", "0", "0"),
+            (b"\x02\x01", "1", "0", "1"),
+            (b"\xFE\xFF", "1", "127", "127"),
+            (b"\x14\x2A", "0", "21", "10"),
+            (b"\xC8\x65", "1", "50", "100"),
+        ]
+        for control, p, nr, ns in cases:
+            with self.subTest(control=control):
+                got = lines(0, b"\x00\x81" + control + b"\x08\x00\x05")
+                self.assertEqual(got[0], lapd_head(7, {
+                    40: "C", 42: "SAPI=", 47: "0", 49: "TEI=", 53: "64", 56: "I", 58: "P=",
+                    60: p, 62: "NR=", 65: nr, 69: "NS=", 72: ns}, 75))
+                self.assertEqual(len(got[0]), 75)
+                self.assertEqual(got[2][11:16], "Dummy")
 
     def test_supervisory_names(self):
         for c1, name in [(0x01, "RR"), (0x05, "RNR"), (0x09, "REJ"), (0x0D, None)]:
             with self.subTest(c1=c1):
                 first = lines(0, bytes([0x02, 0x01, c1, 0x00]))[0]
-                self.assertEqual(first[40:], "C SAPI=0 TEI=0  " + (name or "").ljust(6) + "P/F=0 NR=0  ")
+                self.assertEqual(first[40:], "R SAPI=0 TEI=0  " + (name or "").ljust(6) + "P/F=0 NR=0  ")
 
     def test_unnumbered_frames(self):
         cases = [
@@ -225,14 +299,14 @@ class LapdTests(NoElementDecoders, unittest.TestCase):
         ]
         for control, cols in cases:
             with self.subTest(control=control):
-                cols = {**{40: "R", 42: "SAPI=", 47: "0", 49: "TEI=", 53: "0"}, **cols}
+                cols = {**{40: "C", 42: "SAPI=", 47: "0", 49: "TEI=", 53: "0"}, **cols}
                 self.assertEqual(lines(0, bytes([0x00, 0x01, control])),
                                  [lapd_head(3, cols, 68)])
 
     def test_tei_identity_request(self):
         payload = bytes([0xFC, 0xFF, 0x03, 0x0F, 0x02, 0x01, 0x01, 0xFF])
         got = lines(0, payload)
-        self.assertEqual(got[0], lapd_head(8, {40: "R", 42: "SAPI=", 47: "63", 49: "TEI=",
+        self.assertEqual(got[0], lapd_head(8, {40: "C", 42: "SAPI=", 47: "63", 49: "TEI=",
                                                53: "127", 57: "UI", 63: "P=", 65: "0"}, 68))
         self.assertEqual(got[1:], [
             line(52, {9: "00001111", 18: "Layer management entity identifier"}),
@@ -257,9 +331,10 @@ class LapdTests(NoElementDecoders, unittest.TestCase):
         for sapi in (0, 16):
             with self.subTest(sapi=sapi):
                 got = lines(0, bytes([sapi << 2, 0x03, 0x00, 0x11, 0x08, 0x01, 0x05, 0x05]))
-                self.assertEqual(got[0], lapd_head(8, {40: "R", 42: "SAPI=", 47: str(sapi),
-                                                       49: "TEI=", 53: "1", 56: "INFO",
-                                                       62: "P=", 64: "1", 66: "NR=", 69: "8"}, 72))
+                self.assertEqual(got[0], lapd_head(8, {40: "C", 42: "SAPI=", 47: str(sapi),
+                                                       49: "TEI=", 53: "1", 56: "I", 58: "P=",
+                                                       60: "1", 62: "NR=", 65: "8", 69: "NS=",
+                                                       72: "0"}, 75))
                 self.assertEqual(got[1], line(38, {14: "0", 17: "bytes Layer 3 Message"}))
                 self.assertEqual(len(got), 3)
 
@@ -335,11 +410,13 @@ HEADER_83 = [
 
 class V120Tests(unittest.TestCase):
     def test_address(self):
+        # The letter follows the C/R bit alone, whatever the direction.
         for a1, a2, letter, lli in [(0x00, 0x01, "C", "0"), (0xFE, 0xFF, "R", "8191"),
                                     (0x06, 0x03, "R", "129")]:
-            with self.subTest(a1=a1):
-                first = lines(4, bytes([a1, a2, 0x7F]))[0]
-                self.assertEqual(first[40:55], "C/R=" + letter + "  LLI=" + lli.ljust(4))
+            for direction in (0, 1):
+                with self.subTest(a1=a1, direction=direction):
+                    first = lines(4, bytes([a1, a2, 0x7F]), direction)[0]
+                    self.assertEqual(first[40:55], "C/R=" + letter + "  LLI=" + lli.ljust(4))
 
     def test_information_frame_with_header_83(self):
         payload = bytes([0x00, 0x01, 0x04, 0x11, 0x83, 1, 2, 3, 4, 0xAB])
@@ -423,8 +500,11 @@ def q931_lines(message, sapi=0):
 
 class Q931HeaderTests(NoElementDecoders, unittest.TestCase):
     def test_first_line_counts(self):
+        # The layer-3 length less 4, whatever the call reference's length.
         for message, count in [(b"\x08\x01\x05\x05", "0"), (b"\x08\x01\x05\x05\xA1", "1"),
-                               (b"\x08\x00\x05", "0"), (b"\x08\x01\x05\x05\xA1\xA1", "2")]:
+                               (b"\x08\x00\x05", "0"), (b"\x08\x01\x05\x05\xA1\xA1", "2"),
+                               (b"\x08\x02\x00\x00\x05", "1"), (b"\x08\x03\x01\x02\x03\x05", "2"),
+                               (b"\x08\x0F" + bytes(15) + b"\x05\xA1", "15")]:
             with self.subTest(message=message):
                 first = q931_lines(message)[0]
                 cols = {14: count, 17: "bytes Layer 3 Message"}
@@ -433,20 +513,52 @@ class Q931HeaderTests(NoElementDecoders, unittest.TestCase):
                 self.assertEqual(first, line(38, cols))
 
     def test_call_reference(self):
+        orig, dest, setup = "Orig->  CallRef=", "Dest->  CallRef=", "SETUP      "
         cases = [
-            (b"\x08\x01\x85\x05", {11: "Dest->  CallRef=", 27: "5", 34: "Q.931"}),
-            (b"\x08\x01\x7F\x05", {11: "Orig->  CallRef=", 27: "127", 34: "Q.931"}),
-            (b"\x08\x00\x05", {11: "Dummy               ", 34: "Q.931"}),
-            (b"\x09\x02\x05\xA1\xA1", {11: "Orig->  CallRef=", 27: "CR??", 34: "9   ?"}),
-            (b"\xFF\x01\x00\x05", {11: "Orig->  CallRef=", 27: "0", 34: "255 ?"}),
+            (b"\x08\x00\x05", {11: "Dummy               ", 31: "PD=", 34: "Q.931", 42: setup}),
+            (b"\x08\x01\x85\x05", {11: dest, 27: "5", 31: "PD=", 34: "Q.931", 42: setup}),
+            (b"\x08\x01\x7F\x05", {11: orig, 27: "127", 31: "PD=", 34: "Q.931", 42: setup}),
+            (b"\xFF\x01\x00\x05", {11: orig, 27: "0", 31: "PD=", 34: "255", 38: "?", 42: setup}),
+            # Two octets: a value of up to five digits, the discriminator two
+            # columns further right.
+            (b"\x08\x02\x00\x00\x05", {11: orig, 27: "0", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x08\x02\x00\x01\x05", {11: orig, 27: "1", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x08\x02\x80\x01\x05", {11: dest, 27: "1", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x08\x02\x12\x34\x05", {11: orig, 27: "4660", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x08\x02\xA7\x10\x62", {11: dest, 27: "10000", 33: "PD=", 36: "Q.931",
+                                        42: "FACILITY   "}),
+            (b"\x08\x02\x7F\xFF\x05", {11: orig, 27: "32767", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x08\x02\xFF\xFF\x05", {11: dest, 27: "32767", 33: "PD=", 36: "Q.931", 42: setup}),
+            (b"\x09\x02\x81\x00\x05", {11: dest, 27: "256", 33: "PD=", 36: "9", 40: "?", 42: setup}),
+            (b"\xFF\x02\x00\x63\x30", {11: orig, 27: "99", 33: "PD=", 36: "255", 40: "?",
+                                        42: "MT=48"}),
+            # Any other length: its octets are stepped over, not shown; the
+            # message type is the octet after them.
+            (b"\x08\x03\x05\x05\x05\x62", {11: orig, 27: "CR??", 31: "PD=", 34: "Q.931",
+                                            42: "FACILITY   "}),
+            (b"\x09\x03\xAA\xBB\xCC\x05", {11: orig, 27: "CR??", 31: "PD=", 34: "9", 38: "?",
+                                            42: setup}),
+            (b"\x08\x0F" + bytes(range(15)) + b"\x7D", {11: orig, 27: "CR??", 31: "PD=",
+                                                      34: "Q.931", 42: "STATUS     "}),
+            (b"\x08\xFF" + b"\x05" * 255 + b"\x5A", {11: orig, 27: "CR??", 31: "PD=",
+                                                    34: "Q.931", 42: "RLS_COMPLE "}),
         ]
         for message, cols in cases:
-            with self.subTest(message=message):
+            with self.subTest(message=message[:8]):
                 got = q931_lines(message)
-                self.assertEqual(got[1], line(53, [(11, "Orig->  CallRef=    PD=    ?"),
-                                                   (42, "SETUP      ")] + list(cols.items())))
-                # After "CR??" no element is walked.
-                self.assertEqual(len(got), 2)
+                self.assertEqual(got[1:], [line(53, cols)])
+
+    def test_elements_follow_every_call_reference(self):
+        unknown = [
+            line(59, {9: "01110100", 18: "IE not implemented  : IE=0x74  Length=", 56: "1"}),
+            line(76, {9: "********", 18: "Unknown IE content  :", 40: "0x99 "}),
+        ]
+        for reference in (b"\x00", b"\x01\x85", b"\x02\x80\x01", b"\x03\x74\x01\x99",
+                          b"\x0F" + bytes(15), b"\xFF" + b"\x74" * 255):
+            with self.subTest(crlen=reference[0]):
+                text, early_ends = decode(0, b"\x00\x01\x03\x08" + reference + b"\x05\x74\x01\x99")
+                self.assertEqual(text.decode("latin-1").split("\r\n")[3:-1], unknown)
+                self.assertEqual(early_ends, 0)
 
     def test_message_types(self):
         for mt, name in [(0x21, "SUSPEND_REJ"), (0x2E, "RESUME_ACK "), (0x5A, "RLS_COMPLE "),
@@ -540,11 +652,30 @@ class ElementWalkTests(NoElementDecoders, unittest.TestCase):
         self.assertEqual(len(got), 2)
 
     def test_missing_length_octet(self):
-        self.assertEqual(self.walk([0xA1, 0x04]), [
-            line(67, {4: "1", 9: "00000100", 18: "INFORMATION ELEMENT :", 40: "Bearer Capability".ljust(27)}),
-            early(),
-        ])
-        self.assertEqual(self.walk([0x74]), [early()])
+        # An identifier that is the record's last octet: only the early end,
+        # counted once, for an element with a decoder, with a name only, or
+        # unknown.
+        before = [
+            ([], []),
+            ([0xA1], []),
+            ([0x74, 1, 0x99], [
+                line(59, {9: "01110100", 18: "IE not implemented  : IE=0x74  Length=", 56: "1"}),
+                line(76, {9: "********", 18: "Unknown IE content  :", 40: "0x99 "}),
+            ]),
+        ]
+        for decoders in ("element modules", "none"):
+            if decoders == "element modules":
+                base.ELEMENT_DECODERS.update(self.saved)
+                self.assertIn(0x04, base.ELEMENT_DECODERS)
+            else:
+                base.ELEMENT_DECODERS.clear()
+            for ident in (0x04, 0x00, 0x70, 0x7E, 0x74, 0x7F):
+                for octets, shown in before:
+                    with self.subTest(decoders=decoders, ident=ident, before=octets):
+                        text, early_ends = decode(0, bytes([0x00, 0x01, 0x03, 0x08, 0x01, 0x01, 0x05]
+                                                           + octets + [ident]))
+                        self.assertEqual(text.decode("latin-1").split("\r\n")[3:-1], shown + [early()])
+                        self.assertEqual(early_ends, 1)
 
 
 # --- early ends of frames ---------------------------------------------------------------
@@ -587,11 +718,26 @@ class EarlyEndTests(NoElementDecoders, unittest.TestCase):
                 self.assertEqual(got[-1], early())
 
     def test_q931_header_cut(self):
+        # Cut before the message type, wherever the call reference ends:
+        # the header line is dropped, the record ends early once.
         full = [0x08, 0x01, 0x85, 0x05]
-        for n in range(0, 4):
-            with self.subTest(octets=n):
-                got = q931_lines(full[:n])
-                self.assertEqual(got, [line(38, {14: "0", 17: "bytes Layer 3 Message"}), early()])
+        cases = [(full[:n], "0") for n in range(0, 4)] + [
+            ([0x08, 0x02], "0"),
+            ([0x08, 0x02, 0x80], "0"),
+            ([0x08, 0x02, 0x80, 0x01], "0"),
+            ([0x08, 0x03, 0x01, 0x02], "0"),
+            ([0x08, 0x03, 0x01, 0x02, 0x03], "1"),
+            ([0x08, 0x0F] + [0x05] * 15, "13"),
+            ([0x08, 0xFF] + [0x05] * 100, "98"),
+        ]
+        for message, count in cases:
+            with self.subTest(message=message[:6], octets=len(message)):
+                text, early_ends = decode(0, bytes([0x00, 0x01, 0x03] + message))
+                cols = {14: count, 17: "bytes Layer 3 Message"}
+                if count == "1":
+                    cols[21] = " "
+                self.assertEqual(text.decode("latin-1").split("\r\n")[1:-1], [line(38, cols), early()])
+                self.assertEqual(early_ends, 1)
 
     def test_well_formed_frames_never_end_early(self):
         for mix in ("lapd", "x75", "v120", "at"):
@@ -604,7 +750,85 @@ class EarlyEndTests(NoElementDecoders, unittest.TestCase):
                     self.assertEqual(total, 0)
 
 
+def records_of(mix, count):
+    for seed in range(count):
+        yield from index(capture(random.Random("reach:%s:%d" % (mix, seed)), mix), Filter())
+
+
+def lapd_kind(payload):
+    """A LAPD frame's kind and the offset of its Q.931 message (or None)."""
+    c1 = payload[2]
+    if not c1 & 0x01:
+        return "I", 4
+    if c1 & 0x03 == 0x01:
+        return "S", None
+    if c1 | 0x10 != 0x13:
+        return "U", None
+    return ("UI", 3) if payload[0] >> 2 == 0 else ("TEI", None)
+
+
+def identifier_is_last(message):
+    """Whether a walk over the elements of a message with a whole header
+    meets an element identifier that is the message's last octet."""
+    at = 3 + message[1]
+    while at < len(message):
+        if message[at] & 0x80:
+            at += 1
+        elif at == len(message) - 1:
+            return True
+        else:
+            at += 2 + message[at + 1]
+    return False
+
+
+def hour_digits(time):
+    return len(str((time & 0x7FFFFFFF) // 360000))
+
+
 class GeneratorTests(unittest.TestCase):
+    def test_mixes_reach_every_case(self):
+        seen = {name: set() for name in ("frames", "N(S)", "call references", "identifier last",
+                                         "DCE records", "times", "hours")}
+        for rec in records_of("lapd", 150):
+            seen["times"].add(rec.time & 0x7FFFFFFF)
+            seen["hours"].add(hour_digits(rec.time))
+            if len(rec.payload) < 3:
+                continue
+            kind, l3 = lapd_kind(rec.payload)
+            seen["frames"].add((rec.direction, rec.payload[0] >> 1 & 1, kind))
+            if kind == "I":
+                seen["N(S)"].add(rec.payload[2] >> 1)
+            message = rec.payload[l3:] if l3 else b""
+            if len(message) < 2:
+                continue
+            crlen = message[1]
+            whole = len(message) > 2 + crlen
+            seen["call references"].add((min(crlen, 3) if crlen <= 15 else 16, whole))
+            if whole and identifier_is_last(message):
+                seen["identifier last"].add(kind)
+        for rec in records_of("at", 150):
+            if rec.direction == 1:
+                seen["DCE records"].add((min(len(rec.payload), 4), rec.payload[:2] == b"\r\n"))
+        top = (1 << 31) - 1
+        expected = {
+            "frames": {(d, cr, kind) for d in (0, 1) for cr in (0, 1)
+                       for kind in ("I", "S", "U", "UI", "TEI")},
+            "N(S)": set(range(128)),
+            # (length, up to 3 meaning 3-15, 16 meaning more; the message
+            # type there): whole and cut short within the header
+            "call references": {(0, True), (1, True), (2, True), (3, True), (16, True),
+                                (1, False), (2, False), (3, False)},
+            "identifier last": {"I", "UI"},
+            # (length, 4 meaning more; opening with CR LF)
+            "DCE records": {(0, False), (1, False), (2, False), (3, False), (4, False),
+                            (2, True), (3, True), (4, True)},
+            "times": {0, 35999999, 36000000, 359999999, 360000000, top},
+            "hours": {2, 3, 4},
+        }
+        for name, cases in expected.items():
+            with self.subTest(name):
+                self.assertEqual(cases - seen[name], set())
+
     def test_captures_are_whole_and_reproducible(self):
         for mix in ("lapd", "x75", "v120", "at", "all"):
             with self.subTest(mix=mix):

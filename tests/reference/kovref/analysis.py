@@ -20,8 +20,11 @@ KINDS = {
 }
 
 
-def two_digits(v):
-    return chr(48 + v // 10) + chr(48 + v % 10)
+def time_text(time):
+    """The headline's time: hours in full (two digits at least), then
+    minutes, seconds and hundredths, each two digits after a ":"."""
+    hour, minute, sec, cs = cvt_time(time)
+    return "%02d:%02d:%02d:%02d" % (hour, minute, sec, cs)
 
 
 def record_text(rec):
@@ -29,9 +32,7 @@ def record_text(rec):
     t = Text()
     if rec.rtype not in KINDS:
         return b"", 0
-    hour, minute, sec, cs = cvt_time(rec.time)
-    t.put(0, two_digits(hour) + ":" + two_digits(minute) + ":" +
-          two_digits(sec) + ":" + two_digits(cs))
+    t.put(0, time_text(rec.time))
     t.val2buf(rec.length, 14, 4)
     t.put(18, "bytes")
     label, digit, directions, dir_col, decoder = KINDS[rec.rtype]
@@ -59,11 +60,13 @@ def record_text(rec):
 
 
 def dte_dce(rec):
-    """The characters as recorded (a DCE's first two are not shown, an ESC
-    shown as "^["), CR LF
-    after them unless they end in LF, as the text stream saves them: every
-    LF that does not follow a CR gets one."""
-    chars = bytearray(rec.payload[2:] if rec.direction else rec.payload)
+    """The characters as recorded (an ESC shown as "^["), CR LF after them
+    unless they end in LF, as the text stream saves them: every LF that does
+    not follow a CR gets one. The CR LF that opens an answer of the DCE is
+    not shown; any other first characters of the DCE's are."""
+    chars = bytearray(rec.payload)
+    if rec.direction and chars[:2] == bytes([CR, LF]):
+        del chars[:2]
     # An ESC would read as a record mark: it is kept as the characters "^[".
     chars = bytearray(chars.replace(b"\x1b", b"^["))
     if chars and chars[-1] != LF:

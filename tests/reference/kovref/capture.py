@@ -141,8 +141,7 @@ def index(image, flt):
 
 
 def cvt_time(time):
-    """(hour, minute, second, hundredths) of a time word."""
+    """(hour, minute, second, hundredths) of a time word: bits 30-0 count
+    hundredths of a second, the hours are not wrapped (up to 5965)."""
     t = time & 0x7FFFFFFF
-    minutes = (t // 6000) % 65536
-    rest = t % 6000
-    return (minutes // 60) % 256, minutes % 60, rest // 100, rest % 100
+    return t // 360000, (t // 6000) % 60, (t // 100) % 60, t % 100

@@ -9,9 +9,12 @@ A mix chooses what the records hold:
   ie2   Q.931 messages with elements of kovref.ie_group2 only
   at    DTE-DCE characters
   all   all of these, and records of types 6 and 7
-About one record in ten (`malformed`) is damaged: cut short, or one of its
-elements has a wrong length.
+About one record in ten (`malformed`) is damaged: cut short (anywhere, in a
+Q.931 header, or just after an element's identifier), or one of its elements
+has a wrong length.
 """
+
+from typing import NamedTuple
 
 from . import base
 from .capture import FILE_SIZE, RING
@@ -64,29 +67,51 @@ def element_any(rng):
     return bytes([rng.randrange(0x80, 0x100)])
 
 
+class Message(NamedTuple):
+    octets: bytes
+    lengths: list   # offsets of the elements' length octets
+    header: int     # octets up to the message type, that one included
+
+
+class Frame(NamedTuple):
+    payload: bytes
+    lengths: list   # offsets of the elements' length octets in the payload
+    header: tuple   # (first, last + 1) offsets of the Q.931 header, or None
+
+
+def call_reference_octet(rng, edges):
+    return rng.choice(edges) if rng.random() < 0.25 else rng.randrange(256)
+
+
+def call_reference(rng):
+    """The length octet and the reference octets: one octet mostly, none, two
+    (values up to 32767, the ends of the range among them), and now and then
+    a length that has no value shown, its octets stepped over."""
+    roll = rng.random()
+    if roll < 0.7:
+        return bytes([1, rng.randrange(256)])
+    if roll < 0.82:
+        return bytes([0])
+    if roll < 0.94:
+        return bytes([2, call_reference_octet(rng, (0x00, 0x7F, 0x80, 0xFF)),
+                      call_reference_octet(rng, (0x00, 0xFF))])
+    crlen = rng.randint(3, 15) if roll < 0.99 else rng.randint(16, 255)
+    return bytes([crlen]) + rand_bytes(rng, crlen)
+
+
 def q931(rng, elements):
     """A message: header with random octets now and then, then `elements`
-    (a list of encoded elements). Returns (octets, offsets of the elements'
-    length octets)."""
+    (a list of encoded elements)."""
     pd = 0x08 if rng.random() < 0.85 else rng.randrange(256)
-    roll = rng.random()
-    if roll < 0.75:
-        head = bytes([pd, 1, rng.randrange(256)])
-    elif roll < 0.9:
-        head = bytes([pd, 0])
-    else:
-        # A call reference of another length: no element follows it.
-        crlen = rng.randrange(2, 256)
-        head = bytes([pd, crlen])
-        elements = [rand_bytes(rng, rng.randint(0, 3))]
     mt = rng.choice(base.MT_IDX) if rng.random() < 0.85 else rng.randrange(256)
-    msg = bytearray(head + bytes([mt]))
+    msg = bytearray(bytes([pd]) + call_reference(rng) + bytes([mt]))
+    header = len(msg)
     lengths = []
     for e in elements:
-        if len(e) >= 2 and not e[0] & 0x80 and head[1] in (0, 1):
+        if len(e) >= 2 and not e[0] & 0x80:
             lengths.append(len(msg) + 1)
         msg += e
-    return bytes(msg), lengths
+    return Message(bytes(msg), lengths, header)
 
 
 def q931_any(rng):
@@ -114,33 +139,49 @@ def lapd_address(rng, sapi):
                   rng.randrange(128) << 1 | rng.choice((1, 1, 1, 0))])
 
 
+def sequence_number(rng):
+    """0-127, the ends of the range often."""
+    return rng.choice((0, 1, 127)) if rng.random() < 0.2 else rng.randrange(128)
+
+
+def i_control(rng):
+    """The two control octets of an I frame: N(S); N(R) and the P bit."""
+    return bytes([sequence_number(rng) << 1, sequence_number(rng) << 1 | rng.randrange(2)])
+
+
+def carrying(head, msg):
+    return Frame(head + msg.octets, [len(head) + k for k in msg.lengths],
+                 (len(head), len(head) + msg.header))
+
+
 def lapd_frame(rng, message=q931_any):
-    """Returns (payload, offsets of element length octets, type)."""
+    """A LAPD frame of any kind: supervisory, unnumbered, TEI management,
+    UI or I carrying a Q.931 message."""
     roll = rng.random()
     sapi = 0 if rng.random() < 0.7 else rng.choice((63, 16, rng.randrange(64)))
     if roll < 0.15:          # supervisory
         c1 = rng.randrange(256) & 0xFC | 0x01
-        return lapd_address(rng, sapi) + bytes([c1, rng.randrange(256)]), []
+        return Frame(lapd_address(rng, sapi) + bytes([c1, rng.randrange(256)]), [], None)
     if roll < 0.3:           # unnumbered other than UI
         c = rng.choice(U_CONTROLS) if rng.random() < 0.7 else rng.randrange(256) | 0x03
         c |= rng.choice((0, 0x10))
         if c | 0x10 == 0x13:
             c = 0x7F
         tail = rand_bytes(rng, rng.choice((0, 0, 0, rng.randint(1, 4))))
-        return lapd_address(rng, sapi) + bytes([c]) + tail, []
+        return Frame(lapd_address(rng, sapi) + bytes([c]) + tail, [], None)
     if roll < 0.45:          # TEI management
         sapi = rng.choice((63, 63, 16, rng.randrange(1, 64)))
         mt = rng.randint(1, 7) if rng.random() < 0.8 else rng.randrange(256)
         body = bytes([0x0F if rng.random() < 0.8 else rng.randrange(256),
                       rng.randrange(256), rng.randrange(256), mt, rng.randrange(256)])
         body += rand_bytes(rng, rng.choice((0, 0, 0, 2)))
-        return lapd_address(rng, sapi) + bytes([rng.choice((0x03, 0x13))]) + body, []
-    msg, lengths = message(rng)
+        return Frame(lapd_address(rng, sapi) + bytes([rng.choice((0x03, 0x13))]) + body, [], None)
+    msg = message(rng)
     if roll < 0.6:           # UI with SAPI 0
         head = lapd_address(rng, 0) + bytes([rng.choice((0x03, 0x13))])
     else:                    # information
-        head = lapd_address(rng, sapi) + bytes([rng.randrange(128) << 1, rng.randrange(256)])
-    return head + msg, [len(head) + k for k in lengths]
+        head = lapd_address(rng, sapi) + i_control(rng)
+    return carrying(head, msg)
 
 
 def x75_frame(rng, wellformed):
@@ -171,13 +212,21 @@ def v120_frame(rng, wellformed):
 
 AT_TEXTS = [b"ATD12345\r", b"ATZ\r", b"AT&F\r", b"ATH\r", b"ATA\r", b"ATS0=1\r",
             b"\r\nOK\r\n", b"\r\nCONNECT 64000\r\n", b"\r\nNO CARRIER\r\n",
-            b"\r\nRING\r\n", b"\r\nERROR\r\n", b"AT\r"]
+            b"\r\nRING\r\n", b"\r\nERROR\r\n", b"AT\r",
+            # Answers that do not open with CR LF: all their characters show.
+            b"OK\r\n", b"\n\rOK\r\n", b"\r\rRING\r\n", b"\rOK\r", b"\n\nOK"]
+
+# The first characters decide whether an answer's opening is hidden: short
+# records made of them.
+AT_SHORT_ALPHABET = b"\r\n\r\nOK\x1b"
 
 
 def at_chars(rng):
     roll = rng.random()
     if roll < 0.5:
         return rng.choice(AT_TEXTS)
+    if roll < 0.65:
+        return bytes(rng.choice(AT_SHORT_ALPHABET) for _ in range(rng.randint(1, 3)))
     # Escape sequences and Esc pressed in command mode too.
     alphabet = [c for c in range(0x20, 0x7F)] + [0x0D, 0x0A] * 6 + [0x1B] * 3
     # Now and then a long one, for a four-digit length in the headline.
@@ -189,22 +238,31 @@ def cut(rng, payload):
     return payload[:rng.randrange(len(payload))] if payload else payload
 
 
+def damaged(rng, frame):
+    """A LAPD frame made wrong: one of its elements given a wrong length,
+    cut just after an element's identifier (no length octet), cut inside
+    the Q.931 header (before the message type), or cut anywhere."""
+    roll = rng.random()
+    if frame.lengths and roll < 0.35:
+        payload = bytearray(frame.payload)
+        payload[rng.choice(frame.lengths)] = rng.randrange(256)
+        return bytes(payload)
+    if frame.lengths and roll < 0.5:
+        return frame.payload[:rng.choice(frame.lengths)]
+    if frame.header and roll < 0.65:
+        return frame.payload[:rng.randrange(*frame.header)]
+    return cut(rng, frame.payload)
+
+
 def record(rng, kind, malformed, groups):
     """(type, payload) of one record of the given kind."""
     bad = rng.random() < malformed
     if kind in ("lapd", "ie1", "ie2"):
         if kind == "lapd":
-            payload, lengths = lapd_frame(rng)
+            frame = lapd_frame(rng)
         else:
-            payload, lengths = lapd_frame_with(rng, q931_from(groups[kind]))
-        if bad:
-            if lengths and rng.random() < 0.5:
-                payload = bytearray(payload)
-                payload[rng.choice(lengths)] = rng.randrange(256)
-                payload = bytes(payload)
-            else:
-                payload = cut(rng, payload)
-        return 0, payload
+            frame = lapd_frame_with(rng, q931_from(groups[kind]))
+        return 0, damaged(rng, frame) if bad else frame.payload
     if kind == "x75":
         return rng.choice((2, 3)), x75_frame(rng, not bad)
     if kind == "v120":
@@ -217,12 +275,12 @@ def record(rng, kind, malformed, groups):
 
 def lapd_frame_with(rng, message):
     """An I frame or a UI frame with SAPI 0 that carries `message`."""
-    msg, lengths = message(rng)
+    msg = message(rng)
     if rng.random() < 0.3:
         head = lapd_address(rng, 0) + bytes([rng.choice((0x03, 0x13))])
     else:
-        head = lapd_address(rng, 0) + bytes([rng.randrange(128) << 1, rng.randrange(256)])
-    return head + msg, [len(head) + k for k in lengths]
+        head = lapd_address(rng, 0) + i_control(rng)
+    return carrying(head, msg)
 
 
 def kinds_of(mix):
@@ -247,8 +305,17 @@ def _groups():
     return _GROUPS
 
 
+# Times where the headline's hours take a third and a fourth digit, and the
+# ends of the counter.
+TIME_EDGES = (0, 99 * 360000 + 359999, 100 * 360000, 999 * 360000 + 359999,
+              1000 * 360000, (1 << 31) - 1)
+
+
 def time_word(rng, direction, previous):
-    if rng.random() < 0.1:
+    roll = rng.random()
+    if roll < 0.03:
+        t = rng.choice(TIME_EDGES)
+    elif roll < 0.13:
         t = rng.randrange(1 << 31)
     else:
         t = (previous + rng.randint(0, 3000)) & 0x7FFFFFFF

@@ -21,7 +21,7 @@ def decode(t, r, rec):
     """Entry: r on address octet 1, the headline begun. Ends the headline
     and writes the frame's further lines."""
     a1 = r.here()
-    t.put(40, "C" if a1 & 0x02 else "R")
+    t.put(40, command_or_response(a1, rec.direction))
     sapi = a1 >> 2
     t.put(42, "SAPI=  TEI=  ")
     t.val2buf(sapi, 47, 2)
@@ -33,7 +33,14 @@ def decode(t, r, rec):
     elif kind == 3:
         u_frame(t, r, rec, control, sapi)
     else:
-        i_frame(t, r, rec)
+        i_frame(t, r, rec, control)
+
+
+def command_or_response(a1, direction):
+    """The C/R bit means a command when it is 1 from the network and 0 from
+    the terminal."""
+    cr = (a1 >> 1) & 0x01
+    return "C" if cr == direction else "R"
 
 
 def s_frame(t, r, control):
@@ -100,10 +107,11 @@ def tei_management(t, r):
     t.finish(51)
 
 
-def i_frame(t, r, rec):
-    t.put(56, "INFO  P=  NR=    NS=   \r\n"[:24])
+def i_frame(t, r, rec, c1):
+    t.put(56, "I P=  NR=    NS=")
     c2 = r.next()
-    t.put(64, "1" if c2 & 0x01 else "0")
-    t.val2buf(c2 >> 1, 69, 3)
-    t.finish(72)
+    t.put(60, "1" if c2 & 0x01 else "0")
+    t.val2buf(c2 >> 1, 65, 3)
+    t.val2buf(c1 >> 1, 72, 3)
+    t.finish(75)
     layer3.decode(t, r, rec)

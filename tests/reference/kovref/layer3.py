@@ -16,24 +16,14 @@ def decode(t, r, rec):
         t.put(21, " ")
     t.finish(38)
 
-    t.put(11, "Orig->  CallRef=    PD=    ?")
     pd = r.next()
-    if pd == 0x08:
-        t.put(34, "Q.931")
-    else:
-        t.val2buf(pd, 34, 3)
     crlen = r.next()
-    walk = True
-    if crlen == 1:
-        cref = r.next()
-        if cref & 0x80:
-            t.put(11, "Dest->")
-        t.val2buf(cref & 0x7F, 27, 3)
-    elif crlen == 0:
-        t.put(11, "Dummy               ")
+    call_reference(t, r, crlen)
+    pd_col = 36 if crlen == 2 else 34
+    if pd == 0x08:
+        t.put(pd_col, "Q.931")
     else:
-        t.put(27, "CR??")
-        walk = False
+        t.val2buf(pd, pd_col, 3)
     mt = r.next()
     i = inverse_idx(MT_IDX, len(MT_IDX), mt)
     if i != 0xFF:
@@ -43,8 +33,35 @@ def decode(t, r, rec):
         t.val2buf(mt, 45, 3)
     t.finish(53)
 
-    if walk:
-        element_walk(t, r, rec.direction)
+    element_walk(t, r, rec.direction)
+
+
+def call_reference(t, r, crlen):
+    """The call reference field and the "PD=" before the discriminator.
+    Entry: r on the length octet; exit: r on the field's last octet. A
+    two-octet value takes up to five columns: the discriminator moves two to
+    the right to make room."""
+    if crlen == 2:
+        t.put(11, "Orig->  CallRef=      PD=    ?")
+        r1 = r.next()
+        r2 = r.next()
+        if r1 & 0x80:
+            t.put(11, "Dest->")
+        t.val2buf((r1 & 0x7F) << 8 | r2, 27, 5)
+        return
+    t.put(11, "Orig->  CallRef=    PD=    ?")
+    if crlen == 1:
+        cref = r.next()
+        if cref & 0x80:
+            t.put(11, "Dest->")
+        t.val2buf(cref & 0x7F, 27, 3)
+    elif crlen == 0:
+        t.put(11, "Dummy               ")
+    else:
+        t.put(27, "CR??")
+        # Not shown, but stepped over: the message type follows them.
+        for _ in range(crlen):
+            r.next()
 
 
 def element_walk(t, r, direction):
@@ -57,9 +74,8 @@ def element_walk(t, r, direction):
             single_octet_ie(t, ident)
             continue
         if r.pos + 1 >= end:
-            # No length octet: a known element still shows its identifier.
-            if ident in IE_NAMES:
-                identifier_line(t, ident)
+            # No length octet: nothing of the element can be shown, not
+            # even the identifier line of one with a name.
             t.ends_early(RECORD_ENDS)
             return
         length_at = r.pos + 1
