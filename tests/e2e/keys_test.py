@@ -187,8 +187,46 @@ def selection_without_colours(program, kovdump, capture):
             pane.send("Escape")
 
 
+# A headline's protocol and side, and what the status block says of such a
+# record: Tx for what the adapter sent, Rx for what it received.
+SIDES = [
+    ("AT CMD   DTE ->", "Rx:  DTE-DCE Prtcl"),
+    ("AT CMD   <- DCE", "Tx:  DTE-DCE Prtcl"),
+    ("LAPD     D  TE", "Tx:  Q.931+Q.921 D"),
+    ("LAPD     D  NT", "Rx:  Q.931+Q.921 D"),
+    ("X.75 SLP B1 DCE:", "Tx:  X.75 on B1 ch"),
+    ("X.75 SLP B1 DTE:", "Rx:  X.75 on B1 ch"),
+    ("X.75 SLP B2 DCE:", "Tx:  X.75 on B2 ch"),
+    ("X.75 SLP B2 DTE:", "Rx:  X.75 on B2 ch"),
+    ("V.120    B1 Tx", "Tx:  V.120 on B1 ch"),
+    ("V.120    B1 Rx", "Rx:  V.120 on B1 ch"),
+    ("V.120    B2 Tx", "Tx:  V.120 on B2 ch"),
+    ("V.120    B2 Rx", "Rx:  V.120 on B2 ch"),
+]
+
+
+def status_direction(program, kovdump, capture):
+    """For a record of every protocol and side the sample holds, the status
+    block's Tx or Rx agrees with the side its headline names."""
+    dump = Dump(kovdump, capture)
+    headlines = [i for i, line in enumerate(dump.lines) if is_headline(line)]
+    seen = 0
+    with Pane("%s %s" % (program, capture)) as pane:
+        wait_page(pane, dump, 0)
+        for label, block in SIDES:
+            first = next((i for i in headlines if dump.lines[i][24:].startswith(label)), None)
+            if first is None:
+                continue
+            seen += 1
+            pane.send("g")
+            type_into(pane, "Go to record number or time:", str(record_of(dump, first)))
+            rows = wait_top(pane, dump, first, label)
+            check(rows[24].startswith(" " + block), "%s: %r" % (label, rows[24]), rows)
+    check(seen >= 8, "the sample holds records of most sides: %d" % seen)
+
+
 CASES = [find_called_number, go_to_record, menus_from_any_terminal, key_help,
-         selection_without_colours]
+         selection_without_colours, status_direction]
 
 
 def main():

@@ -124,6 +124,31 @@ TEST_F(GotoKeysTest, NumbersCountTheFilteredRecords) {
   EXPECT_EQ(kovpc::raw.item_idx, 1);
 }
 
+// A monitor that ran for days: hours past 99, and past 255, compare in full.
+TEST_F(GotoKeysTest, TimesOfManyHours) {
+  add_capture("long.kov",
+              "record at 0 99:59:59.99 \"A\"\n"
+              "record at 0 123:45:06.78 \"B\"\n"
+              "record at 0 300:00:00.00 \"C\"\n"
+              "record at 0 5965:13:56.47 \"D\"\n");
+  open_file("long.kov");
+  const struct {
+    const char* typed;
+    int selected;
+    const char* top;
+  } cases[] = {
+      {"g123:45:06:78\r", 1, "123:45:06:78  1   bytes AT CMD   DTE ->"},
+      {"g256:00:00\r", 2, "300:00:00:00  1   bytes AT CMD   DTE ->"},
+      {"g1000:00:00\r", 3, "5965:13:56:47 1   bytes AT CMD   DTE ->"},
+      {"g100:00:00\r", 1, "123:45:06:78  1   bytes AT CMD   DTE ->"},
+  };
+  for (const auto& c : cases) {
+    type(c.typed);
+    EXPECT_EQ(kovpc::raw.item_idx, c.selected) << c.typed;
+    EXPECT_EQ(main_rows(1, 1)[0], c.top) << c.typed;
+  }
+}
+
 TEST_F(GotoKeysTest, WithoutAFileGSaysWhy) {
   press_scan(kovpc::SCAN_ALT_F);
   choose_entry(1);       // Close
