@@ -12,13 +12,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "capture/flags.h"
-#include "capture/ring.h"
+#include "capture/capture.h"
+#include "capture/filter.h"
 #include "export/capture_export.h"
-#include "load/capture_load.h"
+#include "load/load_report.h"
 #include "load/save_text.h"
 #include "support/memory_files.h"
-#include "support/reset.h"
 
 namespace {
 
@@ -62,9 +61,8 @@ std::vector<std::uint8_t> ring_of_records(const std::uint8_t* data, std::size_t 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
-  kovtest::reset_everything();
-  kovpc::prtcl_flag = kovpc::from_byte<kovpc::PRTCL_FLAG>(data[0] & 0x1F);
-  kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(data[1] & 0x0F);
+  const kovpc::Filter filter{static_cast<std::uint8_t>(data[0] & 0x1F),
+                             static_cast<std::uint8_t>(data[1] & 0x0F)};
   const std::uint8_t mode = data[2];
   kovtest::MemoryFiles files;
   if (mode & 0x01) {
@@ -75,13 +73,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   kovtest::UseFiles use(files);
 
-  const kovpc::LoadReport report = kovpc::analyse_capture("capture.kov");
+  const kovpc::LoadReport report = kovpc::load_capture("capture.kov", filter);
   (void)report.messages("capture.kov");
-  const std::vector<std::uint8_t> text = kovpc::saved_text();
-  if (kovpc::save_text("out.txt").file.step == kovpc::FileResult::ok &&
+  const kovpc::AnalysedText& analysed = report.analysis.text;
+  // The text and the values go together: a mark and a record's values for
+  // every indexed record.
+  if (report.analysed && analysed.kept &&
+      (analysed.marks.size() != report.analysis.index.size() ||
+       report.analysis.records.size() != report.analysis.index.size())) {
+    __builtin_trap();
+  }
+  const std::vector<std::uint8_t> text = kovpc::saved_text(analysed);
+  if (kovpc::save_text("out.txt", analysed).file.step == kovpc::FileResult::ok &&
       files.files["out.txt"] != text) {
     __builtin_trap();  // a save must write the text as it is
   }
-  if (report.analysed) (void)kovpc::export_pcapng(kovpc::CaptureDate{});
+  if (report.analysed) {
+    (void)kovpc::export_pcapng(report.capture, report.analysis.index, kovpc::CaptureDate{});
+  }
   return 0;
 }

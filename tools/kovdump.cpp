@@ -11,11 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "capture/flags.h"
-#include "capture/record_bound.h"
+#include "capture/filter.h"
 #include "export/capture_export.h"
-#include "load/capture_load.h"
 #include "load/file_access.h"
+#include "load/load_report.h"
 #include "load/save_text.h"
 
 namespace {
@@ -170,10 +169,11 @@ bool write_stdout(const std::vector<std::uint8_t>& bytes) {
 // The records to the pcapng file PATH, on DATE or else on the day the
 // capture file was last modified. Like Save, a failed write leaves a file
 // that stood under PATH as it was.
-bool write_pcapng(const Options& options) {
+bool write_pcapng(const Options& options, const kovpc::LoadReport& report) {
   auto date = options.date;
   if (!date) date = kovpc::modification_date(options.capture.c_str());
-  const auto exported = kovpc::export_pcapng(date.value_or(kovpc::CaptureDate{}));
+  const auto exported = kovpc::export_pcapng(report.capture, report.analysis.index,
+                                             date.value_or(kovpc::CaptureDate{}));
   for (const auto& note : kovpc::left_out_notes(exported)) std::cerr << "kovdump: " << note << '\n';
   const auto put = kovpc::real_files().write(options.pcapng->c_str(), exported.file);
   if (put.step != kovpc::FileResult::ok) {
@@ -195,9 +195,8 @@ int main(int argc, char** argv) {
   Options options;
   if (const auto done = parse(argc, argv, options)) return *done;
 
-  kovpc::prtcl_flag = kovpc::from_byte<kovpc::PRTCL_FLAG>(options.prtcl);
-  kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(options.ch);
-  const kovpc::LoadReport report = kovpc::analyse_capture(options.capture.c_str());
+  const kovpc::Filter filter{options.prtcl, options.ch};
+  const kovpc::LoadReport report = kovpc::load_capture(options.capture.c_str(), filter);
   if (report.file.step != kovpc::FileResult::ok) {
     const bool opening = report.file.step == kovpc::FileResult::open_failed ||
                          report.file.step == kovpc::FileResult::not_a_file;
@@ -212,9 +211,9 @@ int main(int argc, char** argv) {
 
   bool written = true;
   if (options.pcapng) {
-    written = write_pcapng(options);
+    written = write_pcapng(options, report);
   } else {
-    const auto text = kovpc::saved_text();
+    const auto text = kovpc::saved_text(report.analysis.text);
     written = write_stdout(options.lf ? with_lf(text) : text);
     if (!written)
       std::cerr << "kovdump: cannot write standard output: " << std::strerror(errno) << '\n';
@@ -222,6 +221,8 @@ int main(int argc, char** argv) {
       std::cerr << "kovdump: " << text.size() << " bytes analysed file saved.\n";
     }
   }
-  if (options.early_ends) std::cerr << "early ends: " << kovpc::early_end_count() << '\n';
+  if (options.early_ends) {
+    std::cerr << "early ends: " << report.analysis.text.early_ends << '\n';
+  }
   return written && !report.faulty() ? 0 : 1;
 }

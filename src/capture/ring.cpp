@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "capture/flags.h"
-#include "capture/record_bound.h"
 
 namespace kovpc {
 
@@ -18,13 +17,23 @@ RAW_BUF_PTR raw = [] {
 }();
 REF_TIME RefTimer;
 
+void set_ring(std::uint16_t head, std::uint16_t tail) {
+  MBuf_Head = head;
+  MBuf_Tail = tail;
+  raw.bufferhead = Mon_Buf;
+  raw.buffer_tail = kRingSize;
+  raw.ring_head = raw.ring_current = head;
+  raw.ring_tail = tail;
+  raw.item_am = raw.item_idx = 0;
+  raw.line_no = static_cast<std::uint16_t>(head / 16);
+}
+
 void reset_ring() {
   std::memset(Mon_Buf, 0, sizeof Mon_Buf);
   MBuf_Head = MBuf_Tail = 0;
   raw = RAW_BUF_PTR{};
   raw.bufferhead = Mon_Buf;
   RefTimer = REF_TIME{};
-  reset_record_bound();
 }
 
 std::uint16_t MotorolaWord(const std::uint8_t* ptr) {
@@ -33,7 +42,7 @@ std::uint16_t MotorolaWord(const std::uint8_t* ptr) {
 
 std::uint8_t move_next_byte(std::uint8_t cnt) {
   for (; cnt > 0; --cnt) {
-    if (raw.ring_current == raw.ring_tail || !bound_allows_step()) return 0;
+    if (raw.ring_current == raw.ring_tail) return 0;
     raw.ring_current = static_cast<std::uint16_t>((raw.ring_current + 1) % kRingSize);
   }
   return 1;
@@ -48,19 +57,17 @@ std::uint8_t move_prev_byte(std::uint8_t cnt) {
 }
 
 // Both words are read by offset arithmetic modulo the ring size: the same
-// bytes the single steps would visit, without depending on the tail. Inside
-// a record's bound a byte beyond it reads as 0, never as the next record's.
+// bytes the single steps would visit, without depending on the tail.
 std::uint16_t ReadWord() {
   const std::uint16_t at = raw.ring_current;
-  return static_cast<std::uint16_t>(byte_in_bound(at) << 8 |
-                                    byte_in_bound(static_cast<std::uint16_t>(at + 1)));
+  return static_cast<std::uint16_t>(raw.bufferhead[at % kRingSize] << 8 |
+                                    raw.bufferhead[(at + 1) % kRingSize]);
 }
 
 std::uint32_t ReadDword() {
   const std::uint16_t at = raw.ring_current;
   std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i)
-    value = value << 8 | byte_in_bound(static_cast<std::uint16_t>(at + i));
+  for (int i = 0; i < 4; ++i) value = value << 8 | raw.bufferhead[(at + i) % kRingSize];
   return value;
 }
 

@@ -5,17 +5,9 @@
 
 #include <cstdint>
 
-namespace kovpc {
+#include "capture/capture.h"
 
-inline constexpr int kCaptureFileSize = 8200;
-inline constexpr int kRingSize = 8192;
-inline constexpr int kHeadOffset = 8196;  // trailer: ring head, big-endian
-inline constexpr int kTailOffset = 8198;  // trailer: ring tail, big-endian
-inline constexpr int kRecordHeaderSize = 6;
-// A record is at least 8 bytes (header, one payload byte, fill byte), so a
-// ring holds at most 1024 of them.
-inline constexpr int kMaxRecords = kRingSize / 8;
-inline constexpr int kRingLines = kRingSize / 16;
+namespace kovpc {
 
 struct RAW_HEADER {
   std::uint16_t len;        // bits 15-13 type, bits 12-0 payload length
@@ -50,6 +42,10 @@ extern std::uint16_t MBuf_Head;
 extern std::uint16_t MBuf_Tail;
 extern RAW_BUF_PTR raw;
 extern REF_TIME RefTimer;
+
+// The ring of Mon_Buf from `head` to `tail`: the cursor on the head, an empty
+// index, the hex view on the line that holds the head.
+void set_ring(std::uint16_t head, std::uint16_t tail);
 
 // Mon_Buf, the trailer words, raw and RefTimer back to zero.
 void reset_ring();

@@ -1,10 +1,12 @@
-#include "decode/v120.h"
+// V.120 frames of the B channels: the headline's address and control fields
+// (modulo 128, as in LAPD), the terminal adaptation header with its optional
+// control-state octet, and the first octets of an information frame's
+// information field.
+#include <cstdint>
 
-#include "capture/record_bound.h"
-#include "capture/ring.h"
-#include "decode/info_line.h"
-#include "q931/formatters.h"
-#include "text/form.h"
+#include "decode/frame_decoders.h"
+#include "decode/hdlc_control.h"
+#include "decode/information_line.h"
 
 namespace kovpc {
 
@@ -17,28 +19,29 @@ constexpr std::uint16_t kIHeader = 4;
 // By bits 4-3 of a supervisory frame's control octet 1.
 constexpr const char* kSupervisory[4] = {"RR", "RNR", "REJ", ""};
 
-struct Unnumbered {
-  std::uint8_t code;  // control octet with the P/F bit set
-  const char* text;   // 10 characters at column 55
+struct UnnumberedText {
+  Unnumbered function;
+  const char* text;  // 10 characters at column 55
   std::uint8_t pf_col;
 };
-constexpr Unnumbered kUnnumbered[] = {
-    {0x7F, "SABME P=  ", 64}, {0x1F, "DM    F=  ", 64}, {0x13, "UI    P=  ", 64},
-    {0x53, "DISC  P=  ", 64}, {0x73, "UA    F=  ", 64}, {0x97, "FRMR  F=  ", 64},
-    {0xBF, "XID   P/F=", 66},
+constexpr UnnumberedText kUnnumbered[] = {
+    {Unnumbered::sabme, "SABME P=  ", 64}, {Unnumbered::dm, "DM    F=  ", 64},
+    {Unnumbered::ui, "UI    P=  ", 64},    {Unnumbered::disc, "DISC  P=  ", 64},
+    {Unnumbered::ua, "UA    F=  ", 64},    {Unnumbered::frmr, "FRMR  F=  ", 64},
+    {Unnumbered::xid, "XID   P/F=", 66},
 };
 // The P/F digit takes the place of the final "e".
-constexpr Unnumbered kUnnamed = {0, "?V120 type", 64};
+constexpr UnnumberedText kUnnamed = {Unnumbered::other, "?V120 type", 64};
 
-const Unnumbered& unnumbered(std::uint8_t code) {
-  for (const Unnumbered& u : kUnnumbered) {
-    if (u.code == code) return u;
+const UnnumberedText& unnumbered_text(Unnumbered function) {
+  for (const UnnumberedText& u : kUnnumbered) {
+    if (u.function == function) return u;
   }
   return kUnnamed;
 }
 
-const char* bit_digit(std::uint8_t octet, std::uint8_t bit) {
-  return (octet & bit) != 0 ? "1" : "0";
+const char* digit(bool bit) {
+  return bit ? "1" : "0";
 }
 
 // A field of the header or control-state octet shown by whether all bits of
@@ -74,90 +77,118 @@ constexpr Flag kControlState[] = {
     {"Extension bit     :", 0x80, {"continued", "not continued"}, 41},
 };
 
-void title_line(const char* title, std::uint8_t end) {
-  put_text(16, title);
-  finish_line(end);
+void title_line(LineWriter& out, const char* title, std::uint8_t end) {
+  out.put_text(16, title);
+  out.finish_line(end);
 }
 
-void field_line(const char* label, const char* text, std::uint8_t end) {
-  put_text(8, label);
-  put_text(28, text);
-  finish_line(end);
+void header_field_line(LineWriter& out, const char* label, const char* text, std::uint8_t end) {
+  out.put_text(8, label);
+  out.put_text(28, text);
+  out.finish_line(end);
 }
 
-void flag_line(const Flag& flag, std::uint8_t octet) {
-  field_line(flag.label, flag.text[(octet & flag.mask) == flag.mask ? 1 : 0], flag.end);
+void flag_line(LineWriter& out, const Flag& flag, std::uint8_t octet) {
+  header_field_line(out, flag.label, flag.text[(octet & flag.mask) == flag.mask ? 1 : 0], flag.end);
 }
 
-// By the two low bits of control octet 1.
-constexpr void (*kFrameKinds[4])() = {proc_v120_I_frame, proc_v120_S_frame, proc_v120_I_frame,
-                                      proc_v120_U_frame};
-
-}  // namespace
-
-void update_v120_page() {
-  const std::uint8_t address1 = octet_here();
-  put_text(40, "C/R=   LLI=");
-  put_text(44, (address1 & 0x02) != 0 ? "R" : "C");
-  const std::uint8_t address2 = next_octet();
-  val2buf(static_cast<std::uint16_t>((address1 >> 2) * 128 + (address2 >> 1)), lptr + 51, 4);
-  kFrameKinds[next_octet() & 0x03]();
-}
-
-void proc_v120_S_frame() {
-  const std::uint8_t control1 = octet_here();
-  put_text(61, "P/F=0 NR=0");
-  put_text(55, kSupervisory[(control1 & 0x0F) >> 2]);
-  const std::uint8_t control2 = next_octet();
-  put_text(65, bit_digit(control2, 0x01));
-  val2buf(control2 >> 1, lptr + 70, 3);
-  finish_line(73);
-  // The header only when the record has an octet for it.
-  if (raw.item_len > kIHeader) {
-    next_octet();
-    proc_v120_HCS();
-  }
-}
-
-void proc_v120_U_frame() {
-  const std::uint8_t control = octet_here();
-  const Unnumbered& u = unnumbered(control | 0x10);
-  put_text(55, u.text);
-  put_text(u.pf_col, bit_digit(control, 0x10));
-  finish_line(67);
-  if (raw.item_len > kUHeader) {
-    next_octet();
-    proc_v120_HCS();
-  }
-}
-
-void proc_v120_I_frame() {
-  put_text(55, "INFO  P=  NR=   NS=");
-  val2buf(octet_here() >> 1, lptr + 74, 3);
-  const std::uint8_t control2 = next_octet();
-  put_text(63, bit_digit(control2, 0x01));
-  val2buf(control2 >> 1, lptr + 68, 3);
-  finish_line(77);
-  next_octet();
-  const std::uint16_t header = kIHeader + proc_v120_HCS();
-  if (raw.item_len > header) show_information(raw.item_len - header);
-}
-
-std::uint8_t proc_v120_HCS() {
-  const std::uint8_t header = octet_here();
-  title_line("[ Header Octet ]", 33);
-  flag_line(kSegmentation, header);
-  field_line(kErrorControlLabel, kErrorControl[(header & 0x0C) >> 2], 58);
-  flag_line(kBreak, header);
-  flag_line(kHeaderExtension, header);
+// Entry: the cursor on the header octet. Writes one line per field, leaves
+// the cursor on the last octet it decoded and returns how many it decoded:
+// 1 (the header octet) or 2 (and the control-state octet).
+std::uint8_t adaptation_header(Reader& in, LineWriter& out) {
+  const std::uint8_t header = in.octet_here();
+  title_line(out, "[ Header Octet ]", 33);
+  flag_line(out, kSegmentation, header);
+  header_field_line(out, kErrorControlLabel, kErrorControl[(header & 0x0C) >> 2], 58);
+  flag_line(out, kBreak, header);
+  flag_line(out, kHeaderExtension, header);
   if ((header & kNoControlState) != 0) return 1;
 
   // The title stands before the octet is read: a record that ends here
   // keeps it.
-  title_line("[ Control state Octet ]", 39);
-  const std::uint8_t state = next_octet();
-  for (const Flag& flag : kControlState) flag_line(flag, state);
+  title_line(out, "[ Control state Octet ]", 39);
+  const std::uint8_t state = in.next_octet();
+  for (const Flag& flag : kControlState) flag_line(out, flag, state);
   return 2;
+}
+
+// The header only when the record has an octet for it.
+void header_after(Reader& in, LineWriter& out, const RecordFacts& facts, std::uint16_t octets) {
+  if (facts.header.length > octets) {
+    in.next_octet();
+    adaptation_header(in, out);
+  }
+}
+
+void supervisory_frame(Reader& in, LineWriter& out, RecordFacts& facts) {
+  const std::uint8_t control1 = in.octet_here();
+  facts.frame.supervisory = supervisory_function(control1);
+  out.put_text(61, "P/F=0 NR=0");
+  out.put_text(55, kSupervisory[static_cast<int>(facts.frame.supervisory)]);
+  const std::uint8_t control2 = in.next_octet();
+  facts.frame.poll_final = poll_final_128(control2);
+  facts.frame.receive_sequence = receive_sequence_128(control2);
+  out.put_text(65, digit(facts.frame.poll_final));
+  out.put_decimal(70, *facts.frame.receive_sequence, 3);
+  out.finish_line(73);
+  header_after(in, out, facts, kIHeader);
+}
+
+void unnumbered_frame(Reader& in, LineWriter& out, RecordFacts& facts) {
+  const std::uint8_t control = in.octet_here();
+  const UnnumberedText& u = unnumbered_text(unnumbered_function(control));
+  facts.frame.unnumbered = u.function;
+  facts.frame.poll_final = poll_final_of_unnumbered(control);
+  out.put_text(55, u.text);
+  out.put_text(u.pf_col, digit(facts.frame.poll_final));
+  out.finish_line(67);
+  header_after(in, out, facts, kUHeader);
+}
+
+void information_frame(Reader& in, LineWriter& out, RecordFacts& facts) {
+  out.put_text(55, "INFO  P=  NR=   NS=");
+  facts.frame.send_sequence = send_sequence_128(in.octet_here());
+  out.put_decimal(74, *facts.frame.send_sequence, 3);
+  const std::uint8_t control2 = in.next_octet();
+  facts.frame.poll_final = poll_final_128(control2);
+  facts.frame.receive_sequence = receive_sequence_128(control2);
+  out.put_text(63, digit(facts.frame.poll_final));
+  out.put_decimal(68, *facts.frame.receive_sequence, 3);
+  out.finish_line(77);
+  in.next_octet();
+  const std::uint16_t header = kIHeader + adaptation_header(in, out);
+  const std::uint16_t length = facts.header.length;
+  if (length > header) {
+    facts.frame.information_length = static_cast<std::uint16_t>(length - header);
+    information_line(in, out, facts.frame.information_length);
+  }
+}
+
+}  // namespace
+
+void decode_v120(Reader& in, LineWriter& out, RecordFacts& facts) {
+  const std::uint8_t address1 = in.octet_here();
+  // The C/R bit is shown as it is: which value is a command depends on which
+  // adapter set up the call.
+  facts.frame.command = (address1 & 0x02) == 0;
+  out.put_text(40, "C/R=   LLI=");
+  out.put_text(44, facts.frame.command ? "C" : "R");
+  const std::uint8_t address2 = in.next_octet();
+  facts.frame.address = static_cast<std::uint16_t>((address1 >> 2) * 128 + (address2 >> 1));
+  out.put_decimal(51, facts.frame.address, 4);
+  const std::uint8_t control1 = in.next_octet();
+  facts.frame.kind = frame_kind(control1);
+  switch (facts.frame.kind) {
+    case FrameKind::supervisory:
+      supervisory_frame(in, out, facts);
+      break;
+    case FrameKind::unnumbered:
+      unnumbered_frame(in, out, facts);
+      break;
+    default:
+      information_frame(in, out, facts);
+      break;
+  }
 }
 
 }  // namespace kovpc

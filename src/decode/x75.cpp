@@ -1,18 +1,16 @@
-#include "decode/x75.h"
-
+// X.75 single link procedure frames of the B channels (modulo 8, one address
+// and one control octet): the headline's address and frame fields, and the
+// first octets of an information frame's information field.
 #include <cstdint>
 
-#include "capture/record_bound.h"
-#include "capture/ring.h"
-#include "decode/info_line.h"
-#include "q931/formatters.h"
-#include "text/form.h"
+#include "decode/frame_decoders.h"
+#include "decode/hdlc_control.h"
+#include "decode/information_line.h"
 
 namespace kovpc {
 
 namespace {
 
-constexpr std::uint8_t kPollFinal = 0x10;
 constexpr std::uint16_t kHeader = 2;  // address, control
 
 // By the P/F bit.
@@ -23,67 +21,82 @@ constexpr const char* kSupervisoryPollFinal[2] = {"P/F:0", "P/F:1"};
 // reject, which basic mode does not have.
 constexpr const char* kSupervisory[4] = {"RR", "RNR", "REJ", "S??"};
 
-struct Unnumbered {
-  std::uint8_t code;  // control octet with the P/F bit cleared
+struct UnnumberedText {
+  Unnumbered function;
   const char* name;
   const char* pf_label[2];  // by the P/F bit
 };
-constexpr Unnumbered kUnnumbered[] = {
-    {0x2F, "SABM", {"P:0", "P:1"}}, {0x43, "DISC", {"P:0", "P:1"}}, {0x0F, "DM", {"F:0", "F:1"}},
-    {0x63, "UA", {"F:0", "F:1"}},   {0x87, "FRMR", {"F:0", "F:1"}},
+constexpr UnnumberedText kUnnumbered[] = {
+    {Unnumbered::sabm, "SABM", {"P:0", "P:1"}}, {Unnumbered::disc, "DISC", {"P:0", "P:1"}},
+    {Unnumbered::dm, "DM", {"F:0", "F:1"}},     {Unnumbered::ua, "UA", {"F:0", "F:1"}},
+    {Unnumbered::frmr, "FRMR", {"F:0", "F:1"}},
 };
 // Any other control octet: no P/F bit shown.
-constexpr Unnumbered kUnnamed = {0, "U??", {"", ""}};
+constexpr UnnumberedText kUnnamed = {Unnumbered::other, "U??", {"", ""}};
 
-const Unnumbered& unnumbered(std::uint8_t code) {
-  for (const Unnumbered& u : kUnnumbered) {
-    if (u.code == code) return u;
+const UnnumberedText& unnumbered_text(Unnumbered function) {
+  for (const UnnumberedText& u : kUnnumbered) {
+    if (u.function == function) return u;
   }
   return kUnnamed;
 }
 
-std::uint8_t pf_bit(std::uint8_t control) {
-  return (control & kPollFinal) != 0 ? 1 : 0;
+void information_frame(Reader& in, LineWriter& out, RecordFacts& facts) {
+  const std::uint8_t control = in.octet_here();
+  facts.frame.send_sequence = send_sequence_8(control);
+  facts.frame.receive_sequence = receive_sequence_8(control);
+  out.put_text(50, "INFO");
+  out.put_text(56, kInfoPoll[facts.frame.poll_final ? 1 : 0]);
+  out.put_text(62, "NR=  NS=");
+  out.put_decimal(65, *facts.frame.receive_sequence, 1);
+  out.put_decimal(70, *facts.frame.send_sequence, 1);
+  out.finish_line(73);
+  const std::uint16_t length = facts.header.length;
+  if (length > kHeader) {
+    facts.frame.information_length = static_cast<std::uint16_t>(length - kHeader);
+    information_line(in, out, facts.frame.information_length);
+  }
 }
 
-// By the two low bits of the control octet.
-constexpr void (*kFrameKinds[4])() = {proc_x75_I_frame, proc_x75_S_frame, proc_x75_I_frame,
-                                      proc_x75_U_frame};
+void supervisory_frame(Reader& in, LineWriter& out, RecordFacts& facts) {
+  const std::uint8_t control = in.octet_here();
+  facts.frame.supervisory = supervisory_function(control);
+  facts.frame.receive_sequence = receive_sequence_8(control);
+  out.put_text(56, kSupervisoryPollFinal[facts.frame.poll_final ? 1 : 0]);
+  out.put_text(50, kSupervisory[static_cast<int>(facts.frame.supervisory)]);
+  out.put_text(62, "NR=");
+  out.put_decimal(65, *facts.frame.receive_sequence, 1);
+  out.finish_line(66);
+}
+
+void unnumbered_frame(Reader& in, LineWriter& out, RecordFacts& facts) {
+  const UnnumberedText& u = unnumbered_text(unnumbered_function(in.octet_here()));
+  facts.frame.unnumbered = u.function;
+  out.put_text(50, u.name);
+  out.put_text(56, u.pf_label[facts.frame.poll_final ? 1 : 0]);
+  out.finish_line(59);
+}
 
 }  // namespace
 
-void update_x75_page() {
-  put_text(40, "ADDRESS=");
-  val2buf(octet_here(), lptr + 48, 1);
-  kFrameKinds[next_octet() & 0x03]();
-}
-
-void proc_x75_I_frame() {
-  const std::uint8_t control = octet_here();
-  put_text(50, "INFO");
-  put_text(56, kInfoPoll[pf_bit(control)]);
-  put_text(62, "NR=  NS=");
-  val2buf(control >> 5, lptr + 65, 1);
-  val2buf((control & 0x0F) >> 1, lptr + 70, 1);
-  finish_line(73);
-  if (raw.item_len > kHeader) show_information(raw.item_len - kHeader);
-}
-
-void proc_x75_S_frame() {
-  const std::uint8_t control = octet_here();
-  put_text(56, kSupervisoryPollFinal[pf_bit(control)]);
-  put_text(50, kSupervisory[(control & 0x0F) >> 2]);
-  put_text(62, "NR=");
-  val2buf(control >> 5, lptr + 65, 1);
-  finish_line(66);
-}
-
-void proc_x75_U_frame() {
-  const std::uint8_t control = octet_here();
-  const Unnumbered& u = unnumbered(static_cast<std::uint8_t>(control & ~kPollFinal));
-  put_text(50, u.name);
-  put_text(56, u.pf_label[pf_bit(control)]);
-  finish_line(59);
+void decode_x75(Reader& in, LineWriter& out, RecordFacts& facts) {
+  facts.frame.address = in.octet_here();
+  out.put_text(40, "ADDRESS=");
+  out.put_decimal(48, facts.frame.address, 1);
+  const std::uint8_t control = in.next_octet();
+  facts.frame.kind = frame_kind(control);
+  facts.frame.poll_final = poll_final_8(control);
+  switch (facts.frame.kind) {
+    case FrameKind::supervisory:
+      supervisory_frame(in, out, facts);
+      break;
+    case FrameKind::unnumbered:
+      unnumbered_frame(in, out, facts);
+      break;
+    default:
+      information_frame(in, out, facts);
+      break;
+  }
 }
 
 }  // namespace kovpc

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "capture/capture.h"
+#include "capture/record_index.h"
 #include "export/capture_date.h"
 
 namespace kovpc {
@@ -19,9 +21,10 @@ struct PcapngExport {
   std::uint32_t unknown_left_out = 0;  // types 6 and 7
 };
 
-// Reads every record of raw's index (the cursor is put back afterwards);
-// DATE is the day the records' times of day belong to.
-PcapngExport export_pcapng(const CaptureDate& date);
+// Every record of the index, read from the capture; DATE is the day the
+// records' times of day belong to.
+PcapngExport export_pcapng(const Capture& capture, const RecordIndex& index,
+                           const CaptureDate& date);
 
 // One line for each kind of record left out: how many and why.
 std::vector<std::string> left_out_notes(const PcapngExport& exported);

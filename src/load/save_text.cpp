@@ -1,20 +1,17 @@
 #include "load/save_text.h"
 
-#include "text/form.h"
-
 namespace kovpc {
 namespace {
 constexpr std::uint8_t kCR = 0x0D;
 constexpr std::uint8_t kLF = 0x0A;
 }  // namespace
 
-std::vector<std::uint8_t> saved_text() {
+std::vector<std::uint8_t> saved_text(const AnalysedText& text) {
   std::vector<std::uint8_t> out;
-  const std::uint8_t* text = form.ptr;
-  if (text == nullptr) return out;
-  out.reserve(form.am + form.am / 16);
-  for (std::uint32_t i = 0; i < form.am;) {
-    const std::uint8_t byte = text[i];
+  const std::vector<std::uint8_t>& bytes = text.bytes;
+  out.reserve(bytes.size() + bytes.size() / 16);
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::uint8_t byte = bytes[i];
     if (byte == kMarkByte) {
       i += kMarkSize;
       continue;
@@ -23,7 +20,7 @@ std::vector<std::uint8_t> saved_text() {
     // already before it is not written twice. A lone CR stays as it is.
     if (byte == kLF) {
       out.push_back(kCR);
-    } else if (byte == kCR && i + 1 < form.am && text[i + 1] == kLF) {
+    } else if (byte == kCR && i + 1 < bytes.size() && bytes[i + 1] == kLF) {
       ++i;
       continue;
     }
@@ -33,16 +30,11 @@ std::vector<std::uint8_t> saved_text() {
   return out;
 }
 
-bool have_text() {
-  // Record marks alone (records of types 6 and 7) save as nothing.
-  return form.ptr != nullptr && form.am > mark_offsets().size() * kMarkSize;
-}
-
-SaveResult save_text(const char* name) {
-  const std::vector<std::uint8_t> text = saved_text();
+SaveResult save_text(const char* name, const AnalysedText& text) {
+  const std::vector<std::uint8_t> bytes = saved_text(text);
   SaveResult result;
-  result.file = file_access().write(name, text);
-  if (result.file.step == FileResult::ok) result.written = text.size();
+  result.file = file_access().write(name, bytes);
+  if (result.file.step == FileResult::ok) result.written = bytes.size();
   return result;
 }
 

@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "load/file_access.h"
+#include "text/analysed_text.h"
 
 namespace kovpc {
 
 // The bytes a save writes: the analysed text without record marks, every
 // line ending in CR LF (a lone CR from DTE-DCE text stays as it is).
-std::vector<std::uint8_t> saved_text();
-
-// There is analysed text to save: more than record marks.
-bool have_text();
+std::vector<std::uint8_t> saved_text(const AnalysedText& text);
 
 struct SaveResult {
   FileResult file;
@@ -22,6 +20,6 @@ struct SaveResult {
 };
 // Replaces the file NAME by the saved text; a file that stood there stays as
 // it was when this fails.
-SaveResult save_text(const char* name);
+SaveResult save_text(const char* name, const AnalysedText& text);
 
 }  // namespace kovpc

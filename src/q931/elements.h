@@ -3,20 +3,20 @@
 
 #include <cstdint>
 
+#include "capture/reader.h"
+#include "q931/message_facts.h"
+#include "text/line_writer.h"
+
 namespace kovpc {
 
-// val: a single-octet element (bit 8 set). Writes its lines, or none for
-// the elements shown silently; the cursor does not move.
-void single_octet_ie(std::uint8_t val);
+// A single-octet element (bit 8 set): its lines, or none for the elements
+// shown silently.
+void single_octet_element(LineWriter& out, std::uint8_t octet);
 
 // Cursor on a variable-length element's identifier: shows the element
 // through its decoder or as not implemented, under the element's bound; the
-// cursor ends on the element's last octet. Returns false when the walk
-// must end: the element reached past the end of the record.
-bool multi_octet_ie();
-
-// Cursor on the identifier: the identifier line and the length line; the
-// cursor ends on the length octet.
-void format_2_byte();
+// cursor ends on the element's last octet. Returns false when the walk must
+// end: the element reached past the end of the record.
+bool variable_length_element(Reader& in, LineWriter& out, bool direction_bit, MessageFacts& facts);
 
 }  // namespace kovpc

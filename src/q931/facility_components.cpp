@@ -1,10 +1,7 @@
 #include "q931/facility_components.h"
 
-#include "capture/record_bound.h"
 #include "q931/element_lines.h"
 #include "q931/facility_fields.h"
-#include "q931/formatters.h"
-#include "text/form.h"
 
 namespace kovpc {
 
@@ -40,79 +37,65 @@ constexpr ComponentField kError[] = {
     {value, nullptr, "Error value         :"},
 };
 
-constexpr std::uint8_t kFullRowEnd = 65;
-constexpr std::uint8_t kLastRowEnd = 76;
-
-// The identifier's value octets, five to a line; the last line ends at
-// column 76 even when it holds none.
-void invoke_id_value(std::uint8_t n) {
-  const std::uint16_t there = octets_there(n);
-  put_text(kIeOctetCol, "6.2");
-  bit_map(0, 0);
-  put_text(kIeLabelCol, "Invoke identifier   :");
-  std::uint8_t in_row = 0;
-  for (std::uint16_t i = 0; i < there; ++i) {
-    put_hex(static_cast<std::uint8_t>(kIeValueCol + in_row * kHexWidth), next_octet());
-    if (++in_row == kHexPerRow) {
-      finish_line(kFullRowEnd);
-      bit_map(0, 0);
-      put_text(kIeLabelCol, "Invoke ident. cnt'd :");
-      in_row = 0;
-    }
-  }
-  finish_line(kLastRowEnd);
-  if (there < n) ran_out();
+// The identifier's value octets, five to a row; a row is begun as soon as
+// the one before is full, so the last row ends at column 76 even when it
+// holds none.
+void invoke_id_value(Reader& in, LineWriter& out, std::uint8_t n) {
+  octet_number(out, "6.2");
+  hex_rows(
+      in, out, n,
+      {.label = "Invoke identifier   :", .next_label = "Invoke ident. cnt'd :", .eager = true});
 }
 
 // What the count still holds after the invoke identifier: 0 when nothing
 // is left to show.
-std::uint8_t after_invoke_id(std::uint8_t len) {
-  const std::uint8_t read = invoke_tag(len);
+std::uint8_t after_invoke_id(Reader& in, LineWriter& out, std::uint8_t len) {
+  const std::uint8_t read = invoke_tag(in, out, len);
   if (read == 0) return 0;
   return static_cast<std::uint8_t>(len - read);
 }
 
 }  // namespace
 
-std::uint8_t invoke_tag(std::uint8_t len) {
+std::uint8_t invoke_tag(Reader& in, LineWriter& out, std::uint8_t len) {
   std::uint8_t length_octet = 0;
-  if (!show_fields(kInvokeIdHead, len, length_octet)) return 0;
+  if (!show_fields(in, out, kInvokeIdHead, len, length_octet)) return 0;
   const std::uint8_t n = length_octet & 0x7F;
-  invoke_id_value(n);
+  invoke_id_value(in, out, n);
   return static_cast<std::uint8_t>(n + 2);
 }
 
-void facility_invoke(std::uint8_t len) {
-  len = after_invoke_id(len);
+void facility_invoke(Reader& in, LineWriter& out, std::uint8_t len) {
+  len = after_invoke_id(in, out, len);
   if (len == 0) return;
   std::uint8_t sequence_length = 0;
-  if (!show_fields(kOperation, len, sequence_length)) return;
+  if (!show_fields(in, out, kOperation, len, sequence_length)) return;
   // The arguments are shown only when the sequence fills the rest of the
   // element exactly.
   if (len != (sequence_length & 0x7F)) {
-    pass_over(len);
+    pass_over(in, len);
     return;
   }
   std::uint8_t last = 0;
-  if (show_fields(kArguments, len, last)) pass_over(len);
+  if (show_fields(in, out, kArguments, len, last)) pass_over(in, len);
 }
 
-void facility_return_result(std::uint8_t len) {
-  len = after_invoke_id(len);
-  pass_over(len);
+void facility_return_result(Reader& in, LineWriter& out, std::uint8_t len) {
+  len = after_invoke_id(in, out, len);
+  pass_over(in, len);
 }
 
-void facility_return_error(std::uint8_t len) {
-  len = after_invoke_id(len);
+void facility_return_error(Reader& in, LineWriter& out, std::uint8_t len) {
+  len = after_invoke_id(in, out, len);
   if (len == 0) return;
   std::uint8_t last = 0;
-  if (show_fields(kError, len, last)) pass_over(len);
+  if (show_fields(in, out, kError, len, last)) pass_over(in, len);
 }
 
 // The problem is not decoded; the invoke identifier is shown as in a
 // returned result, so a reject can be matched with its invoke.
-void facility_reject(std::uint8_t len) {
-  facility_return_result(len);
+void facility_reject(Reader& in, LineWriter& out, std::uint8_t len) {
+  facility_return_result(in, out, len);
 }
 
 }  // namespace kovpc

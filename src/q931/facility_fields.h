@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <span>
 
+#include "capture/reader.h"
+#include "text/line_writer.h"
+
 namespace kovpc {
 
 // One line each: the class (bits 8-7), the form (bit 6) and the length
 // format (bit 8) of a component octet.
-void proc_class(std::uint8_t val);
-void proc_form(std::uint8_t val);
-void proc_len_form(std::uint8_t val);
+void class_line(LineWriter& out, std::uint8_t val);
+void form_line(LineWriter& out, std::uint8_t val);
+void length_format_line(LineWriter& out, std::uint8_t val);
 
 enum class FieldKind : std::uint8_t {
   tag,     // class, form, and the tag number line with the label
@@ -29,11 +32,12 @@ struct ComponentField {
 };
 
 // Steps onto the field's octet, shows it and returns it.
-std::uint8_t show_field(const ComponentField& field);
+std::uint8_t show_field(Reader& in, LineWriter& out, const ComponentField& field);
 
 // Shows the fields one after the other, each lowering the remaining count
 // `len`; stops as soon as the count reaches 0 and then returns false.
 // `last` receives the octet of the last field shown.
-bool show_fields(std::span<const ComponentField> fields, std::uint8_t& len, std::uint8_t& last);
+bool show_fields(Reader& in, LineWriter& out, std::span<const ComponentField> fields,
+                 std::uint8_t& len, std::uint8_t& last);
 
 }  // namespace kovpc

@@ -6,7 +6,7 @@
 #include "capture/flags.h"
 #include "capture/names.h"
 #include "console/console.h"
-#include "load/capture_load.h"
+#include "load/viewer_bridge.h"
 #include "screen/layouts.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"

@@ -2,7 +2,7 @@
 
 #include "capture/flags.h"
 #include "capture/ring.h"
-#include "load/save_text.h"
+#include "load/viewer_bridge.h"
 #include "screen/menus.h"
 #include "screen/windows.h"
 #include "shell/escape_letter.h"

@@ -4,7 +4,7 @@
 
 #include "capture/names.h"
 #include "console/console.h"
-#include "load/save_text.h"
+#include "load/viewer_bridge.h"
 #include "screen/layouts.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"

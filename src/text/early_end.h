@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
-#include "capture/record_bound.h"
+#include "capture/reader.h"
 
 namespace kovpc {
 
@@ -12,8 +13,8 @@ inline constexpr std::uint8_t kEarlyEndCol = 18;
 inline constexpr char kRecordEndsEarly[] = "[ record ends early ]";
 inline constexpr char kElementEndsEarly[] = "[ element ends early ]";
 
-// Drops the line under construction, appends the early-end line and counts
-// it.
-void show_early_end(EarlyEnd end);
+inline std::string_view early_end_text(EarlyEnd end) {
+  return end == EarlyEnd::element ? kElementEndsEarly : kRecordEndsEarly;
+}
 
 }  // namespace kovpc

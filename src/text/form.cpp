@@ -8,8 +8,7 @@
 namespace kovpc {
 
 TEXT_BUF_PTR form;
-std::uint32_t form_capacity = kFormLimit;
-std::uint8_t lptr[kLineSize];
+std::uint32_t form_capacity = kTextLimit;
 
 namespace {
 std::vector<std::uint32_t> marks;
@@ -41,34 +40,6 @@ Block take_block(std::uint32_t size) {
 }
 }  // namespace
 
-void flush78() {
-  std::memset(lptr, ' ', sizeof lptr);
-}
-
-namespace {
-// The line starts blank, as after every finished line.
-const bool lptr_blank = (flush78(), true);
-}  // namespace
-
-void stgcpy(const char* src, std::uint8_t* dest, std::uint8_t cnt) {
-  for (; cnt > 0 && *src != '\0'; --cnt) *dest++ = static_cast<std::uint8_t>(*src++);
-}
-
-void val2buf(std::uint16_t val, std::uint8_t* ptr, std::uint8_t len) {
-  if (len > 5) return;
-  if (len == 0) len = 1;
-  std::uint32_t modulus = 1;
-  for (int i = 0; i < len; ++i) modulus *= 10;
-  std::uint32_t value = val % modulus;
-  char digits[6];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  while (count > 0) *ptr++ = static_cast<std::uint8_t>(digits[--count]);
-}
-
 namespace {
 
 void release_buffer() {
@@ -95,55 +66,17 @@ bool resize_buffer(std::uint32_t size) {
   return true;
 }
 
-// Room for n more bytes, and `spare` free bytes behind them (a line keeps one
-// byte free behind it). When the buffer cannot grow so far it is released: a
-// text with a hole would mislead, so the analysis then keeps no text at all.
-bool make_room(std::uint32_t n, std::uint32_t spare) {
-  if (form.ptr == nullptr) return false;
-  const std::uint64_t needed = static_cast<std::uint64_t>(form.idx) + n + spare;
-  if (needed <= form.size) return true;
-  if (needed <= form_capacity) {
-    const std::uint64_t doubled = static_cast<std::uint64_t>(form.size) * 2;
-    const auto size = static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(std::max(doubled, needed), form_capacity));
-    if (resize_buffer(size)) return true;
-  }
-  release_buffer();
-  marks.clear();
-  buffer_full = true;
-  return false;
-}
-
 }  // namespace
 
-std::uint8_t finish_line(std::uint8_t end_pos) {
-  if (end_pos > kMaxLine) end_pos = kMaxLine;
-  const std::uint32_t n = end_pos + 2u;
-  if (!make_room(n, 1)) return 0;
-  std::uint8_t* out = form.ptr + form.idx;
-  std::memcpy(out, lptr, end_pos);
-  out[end_pos] = '\r';
-  out[end_pos + 1] = '\n';
-  ++form.line_am;
-  form.idx += n;
-  flush78();
-  return 1;
-}
-
-std::uint8_t append_byte(std::uint8_t byte) {
-  if (!make_room(1, 0)) return 0;
-  form.ptr[form.idx++] = byte;
-  return 1;
-}
-
-std::uint8_t append_mark(std::uint16_t number) {
-  if (!make_room(kMarkSize, 0)) return 0;
-  marks.resize(number + 1u, form.idx);
-  marks[number] = form.idx;
-  form.ptr[form.idx++] = kMarkByte;
-  form.ptr[form.idx++] = static_cast<std::uint8_t>(number & 0xFF);
-  form.ptr[form.idx++] = static_cast<std::uint8_t>(number >> 8);
-  return 1;
+bool put_text(const std::vector<std::uint8_t>& bytes, const std::vector<std::uint32_t>& offsets) {
+  if (form.ptr == nullptr && !alloc_text()) return false;
+  const auto size = static_cast<std::uint32_t>(bytes.size());
+  if (size > form.size && !resize_buffer(size)) return false;
+  if (size > 0) std::memcpy(form.ptr, bytes.data(), size);
+  form.am = size;
+  form.idx = 0;
+  marks = offsets;
+  return true;
 }
 
 const std::vector<std::uint32_t>& mark_offsets() {
@@ -165,7 +98,6 @@ void rebuild_mark_offsets() {
 void init_text() {
   form.size = form.idx = form.am = 0;
   form.line_no = form.top = form.mid = form.bottom = 0;
-  form.print = nullptr;
   release_buffer();
   marks.clear();
 }
@@ -186,10 +118,8 @@ bool form_buffer_full() {
 
 void reset_form() {
   init_text();
-  form_capacity = kFormLimit;
-  form.line_am = 0;
+  form_capacity = kTextLimit;
   buffer_full = false;
-  flush78();
 }
 
 }  // namespace kovpc

@@ -8,7 +8,7 @@
 #include "capture/names.h"
 #include "capture/ring.h"
 #include "describe/capture_description.h"
-#include "load/capture_load.h"
+#include "load/load_report.h"
 #include "shell/load_file.h"
 #include "shell/save_file.h"
 #include "support/analyse.h"
@@ -69,6 +69,31 @@ void BM_LoadAndAnalyseFullRing(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndAnalyseFullRing);
 
+// The analysis alone, as kovdump and the views' model take it: reading the
+// file from memory, indexing and decoding every record with its values.
+void analyse_only(benchmark::State& state, const std::string& description) {
+  kovtest::MemoryFiles files;
+  files.files["full.kov"] = kovpc::describe::build_capture(description).file;
+  kovtest::UseFiles use(files);
+  std::size_t text = 0;
+  for (auto _ : state) {
+    const kovpc::LoadReport report = kovpc::load_capture("full.kov", kovpc::Filter{});
+    text = report.analysis.text.bytes.size();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["text_bytes"] = static_cast<double>(text);
+}
+
+void BM_AnalyseFullRing(benchmark::State& state) {
+  analyse_only(state, full_ring());
+}
+BENCHMARK(BM_AnalyseFullRing);
+
+void BM_AnalyseMostText(benchmark::State& state) {
+  analyse_only(state, kovtest::most_text_ring());
+}
+BENCHMARK(BM_AnalyseMostText);
+
 // The largest texts: a ring full of TEI identity requests, a busy line of
 // SETUP messages, and the ring that gives the most text of all.
 void BM_LoadAndAnalyseTeiRequests(benchmark::State& state) {
@@ -92,12 +117,7 @@ BENCHMARK(BM_LoadAndAnalyseMostText);
 void BM_TextViewKeys(benchmark::State& state) {
   kovtest::reset_everything();
   kovtest::filter_all();
-  kovtest::MemoryFiles files;
-  files.files["c.kov"] =
-      kovpc::describe::build_capture(state.range(0) == 0 ? full_ring() : kovtest::most_text_ring())
-          .file;
-  kovtest::UseFiles use(files);
-  kovpc::analyse_capture("c.kov");
+  kovtest::analyse(state.range(0) == 0 ? full_ring() : kovtest::most_text_ring());
   kovpc::mode_text_key(kovpc::KEY_ESC);
   while (kovpc::form.bottom < kovpc::form.am / 2) kovpc::mode_text_key(kovpc::SCAN_PGDN);
   constexpr std::uint8_t kKeys[] = {kovpc::SCAN_DOWN, kovpc::SCAN_UP,    kovpc::SCAN_PGDN,

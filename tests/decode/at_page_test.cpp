@@ -57,12 +57,14 @@ TEST_F(AtPage, LongTextIsNotCutIntoLines) {
   EXPECT_EQ(body("record at 0 1 \"" + chars + "\""), chars + "\r\n");
 }
 
-TEST_F(AtPage, CarriageReturnsCountAsLines) {
-  const auto before = kovpc::form.line_am;
-  kovtest::analyse("record at 0 1 \"A\\rB\\rC\"");
-  // The headline, two CRs copied, and the CR LF added at the end (not a
-  // finished line).
-  EXPECT_EQ(kovpc::form.line_am - before, 3);
+// The characters are reported as recorded, the leading CR LF of a response
+// and an ESC included.
+TEST_F(AtPage, TheRecordedCharactersAreReported) {
+  const auto report = kovtest::load_description(
+      "record at 0 1 \"ATD123\\r\"\nrecord at 1 2 \"\\r\\nCONNECT\\x1B\\r\\n\"\n");
+  ASSERT_EQ(report.analysis.records.size(), 2u);
+  EXPECT_EQ(report.analysis.records[0].at_text, "ATD123\r");
+  EXPECT_EQ(report.analysis.records[1].at_text, "\r\nCONNECT\x1B\r\n");
 }
 
 }  // namespace

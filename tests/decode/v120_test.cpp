@@ -1,12 +1,8 @@
-#include "decode/v120.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "capture/record_bound.h"
-#include "capture/ring.h"
 #include "decode/record_lines.h"
 
 namespace {
@@ -118,24 +114,15 @@ TEST(V120Header, EveryFieldByItsBits) {
   }
 }
 
-TEST(V120Header, ReturnsTheOctetsDecodedWithTheCursorOnTheLast) {
-  struct Case {
-    const char* record;
-    std::uint8_t decoded;
-    std::uint8_t last;  // the octet under the cursor afterwards
-  };
-  const Case cases[] = {
-      {"record v120b1 0 0 08 01 00 00 83 41", 1, 0x83},
-      {"record v120b1 0 0 08 01 00 00 04 90 41", 2, 0x90},
-  };
-  for (const auto& c : cases) {
-    record_lines(c.record);
-    constexpr int kHeaderAt = 6 + 4;  // record header, address and control
-    kovpc::raw.ring_current = static_cast<std::uint16_t>(kovpc::raw.item_pos[0] + kHeaderAt);
-    const auto bound =
-        kovpc::RecordBound::record(static_cast<std::uint16_t>(kovpc::raw.item_len - 4));
-    EXPECT_EQ(kovpc::proc_v120_HCS(), c.decoded) << c.record;
-    EXPECT_EQ(kovpc::cur_byte(), c.last) << c.record;
+// The information field starts after the header octets the frame has: one,
+// or two with the control-state octet.
+TEST(V120Header, TheInformationFollowsTheHeaderOctets) {
+  const std::string info = kovtest::cols(77, {{13, "1"}, {16, "byte  info:"}, {28, "0x41"}});
+  for (const char* record :
+       {"record v120b1 0 0 08 01 00 00 83 41", "record v120b1 0 0 08 01 00 00 04 90 41"}) {
+    const auto lines = record_lines(record);
+    ASSERT_FALSE(lines.empty()) << record;
+    EXPECT_EQ(lines.back(), info) << record;
   }
 }
 

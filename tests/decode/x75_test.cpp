@@ -1,5 +1,3 @@
-#include "decode/x75.h"
-
 #include <gtest/gtest.h>
 
 #include <string>

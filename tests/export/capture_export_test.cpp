@@ -30,10 +30,12 @@ class CaptureExport : public ::testing::Test {
     kovtest::filter_all();
   }
 
-  // Loads DESCRIPTION as the viewer would and exports its index.
+  kovpc::Filter filter;
+
+  // Loads DESCRIPTION and exports the records that pass the filter.
   kovpc::PcapngExport load_and_export(const std::string& description) {
-    kovtest::analyse(description);
-    return kovpc::export_pcapng(kDate);
+    const kovpc::LoadReport report = kovtest::load_description(description, filter);
+    return kovpc::export_pcapng(report.capture, report.analysis.index, kDate);
   }
 
   static kovtest::pcapng::FileRead read(const kovpc::PcapngExport& exported) {
@@ -158,7 +160,7 @@ TEST_F(CaptureExport, OnlyTheRecordsThatPassTheFilter) {
                   "left out 2 records of type 6 or 7: their protocol is unknown"}));
   }
   SetUp();
-  kovpc::prtcl_flag = kovpc::from_byte<kovpc::PRTCL_FLAG>(0x04);  // X.75 only
+  filter.protocols = kovpc::kX75Protocol;
   const auto exported = load_and_export(description);
   const auto file = read(exported);
   ASSERT_EQ(file.interfaces.size(), 1u);
@@ -176,13 +178,6 @@ TEST_F(CaptureExport, PayloadPastTheTailIsCutThere) {
   ASSERT_EQ(file.packets.size(), 1u);
   EXPECT_EQ(file.packets[0].data, (Bytes{0x00, 0x81, 0x01, 0x02}));
   EXPECT_EQ(file.packets[0].original_length, 10u);
-}
-
-TEST_F(CaptureExport, CursorIsLeftWhereItWas) {
-  kovtest::analyse("record d 0 1 00 81 7F\nrecord d 1 2 00 81 73\n");
-  kovpc::raw.ring_current = kovpc::raw.item_pos[1];
-  kovpc::export_pcapng(kDate);
-  EXPECT_EQ(kovpc::raw.ring_current, kovpc::raw.item_pos[1]);
 }
 
 TEST_F(CaptureExport, EmptyRingGivesASectionWithoutInterfaces) {

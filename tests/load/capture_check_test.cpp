@@ -6,7 +6,7 @@
 #include <string>
 
 #include "describe/capture_description.h"
-#include "load/capture_load.h"
+#include "load/capture_file.h"
 
 namespace {
 

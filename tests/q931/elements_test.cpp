@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "q931/ie_table.h"
+#include "q931/element_table.h"
 #include "q931/layer3_lines.h"
 
 namespace {
@@ -128,7 +128,7 @@ TEST(VariableLengthElements, EveryTableEntryIsNamedAndPassedOver) {
       {"7D", "01111101", "High Layer Capability      "},
       {"7E", "01111110", "User-User                  "},
   };
-  ASSERT_EQ(table.size(), kovpc::kIeCount);
+  ASSERT_EQ(table.size(), std::size(kovpc::kElementRows));
   for (const auto& e : table) {
     const auto lines = element_lines(std::string(e.id) + " 01 80 83");
     ASSERT_GE(lines.size(), 3u) << e.id;

@@ -1,11 +1,10 @@
-#include "q931/layer3.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "q931/layer3_lines.h"
+#include "q931/message.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "capture/flags.h"
 #include "capture/names.h"
 #include "capture/ring.h"
-#include "load/save_text.h"
+#include "load/viewer_bridge.h"
 #include "screen/menus.h"
 #include "shell_fixture.h"
 #include "text/form.h"

@@ -2,19 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "capture/flags.h"
-#include "capture/names.h"
 #include "describe/capture_description.h"
-#include "load/capture_load.h"
 #include "load/save_text.h"
+#include "load/viewer_bridge.h"
 #include "support/memory_files.h"
 #include "text/form.h"
 
 namespace kovtest {
 namespace {
 constexpr char kCaptureName[] = "capture.kov";
+
+bool put_description(MemoryFiles& files, std::string_view description) {
+  const auto capture = kovpc::describe::build_capture(description);
+  if (!capture.ok()) {
+    ADD_FAILURE() << "capture description: " << capture.error;
+    return false;
+  }
+  files.files[kCaptureName] = capture.file;
+  return true;
+}
+
+kovpc::Filter viewer_filter() {
+  return {kovpc::to_byte(kovpc::prtcl_flag), kovpc::to_byte(kovpc::ch_flag)};
+}
+
 }  // namespace
 
 void filter_all() {
@@ -22,23 +34,30 @@ void filter_all() {
   kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(1);
 }
 
-std::string analyse(std::string_view description) {
-  const auto capture = kovpc::describe::build_capture(description);
-  if (!capture.ok()) {
-    ADD_FAILURE() << "capture description: " << capture.error;
-    return {};
-  }
+kovpc::LoadReport load_description(std::string_view description, const kovpc::Filter& filter) {
   MemoryFiles files;
-  files.files[kCaptureName] = capture.file;
+  if (!put_description(files, description)) return {};
   UseFiles use(files);
+  return kovpc::load_capture(kCaptureName, filter, kovpc::form_capacity);
+}
 
-  kovpc::analyse_capture(kCaptureName);
-  const auto text = kovpc::saved_text();
+std::string analyse(std::string_view description) {
+  MemoryFiles files;
+  if (!put_description(files, description)) return {};
+  UseFiles use(files);
+  const kovpc::LoadReport report =
+      kovpc::load_capture(kCaptureName, viewer_filter(), kovpc::form_capacity);
+  // The same capture in the viewer, for the tests of the views.
+  kovpc::init_text();
+  if (report.file.step == kovpc::FileResult::ok &&
+      kovpc::set_up_capture(report.image).kind == kovpc::RingSetUp::records) {
+    kovpc::kov_analysis();
+  }
+  const auto text = kovpc::saved_text(report.analysis.text);
   return std::string(text.begin(), text.end());
 }
 
-std::vector<std::string> analysed_lines(std::string_view description) {
-  const std::string text = analyse(description);
+std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t from = 0;
   while (from < text.size()) {
@@ -51,6 +70,10 @@ std::vector<std::string> analysed_lines(std::string_view description) {
     from = end + 2;
   }
   return lines;
+}
+
+std::vector<std::string> analysed_lines(std::string_view description) {
+  return lines_of(analyse(description));
 }
 
 }  // namespace kovtest
