@@ -37,18 +37,38 @@ std::string format(const char* pattern, Args... args) {
   return text;
 }
 
-}  // namespace
+// One byte more than a capture, to tell a longer file; never more than that
+// is read, however large the file.
+using ReadBuffer = std::array<std::uint8_t, kCaptureFileSize + 1>;
 
-FileResult read_capture_file(const char* name, CaptureImage& image) {
-  // One byte more than a capture, to tell a longer file; never more than
-  // that is read, however large the file.
-  std::array<std::uint8_t, kCaptureFileSize + 1> bytes{};
-  const FileResult got = file_access().read(name, bytes);
+FileResult to_image(const FileResult& got, const ReadBuffer& bytes, CaptureImage& image) {
   if (got.step != FileResult::ok) return got;
   image.longer = got.count > kCaptureFileSize;
   image.count = image.longer ? kCaptureFileSize : got.count;
   std::memcpy(image.bytes.data(), bytes.data(), kCaptureFileSize);
   return got;
+}
+
+// Sets up and analyses what REPORT read.
+void analyse_read(LoadReport& report) {
+  if (report.file.step != FileResult::ok) return;
+  init_text();
+  report.ring = set_up_capture(report.image);
+  if (report.ring.kind != RingSetUp::records) return;
+  report.analysed = true;
+  report.text_kept = kov_analysis() == AnalysisEnd::text_kept;
+}
+
+}  // namespace
+
+FileResult read_capture_file(const char* name, CaptureImage& image) {
+  ReadBuffer bytes{};
+  return to_image(file_access().read(name, bytes), bytes, image);
+}
+
+FileResult read_capture_stream(int fd, CaptureImage& image) {
+  ReadBuffer bytes{};
+  return to_image(read_stream(fd, bytes), bytes, image);
 }
 
 RingSetUp set_up_capture(const CaptureImage& image) {
@@ -148,12 +168,14 @@ std::vector<std::string> LoadReport::messages(const char* name) const {
 LoadReport analyse_capture(const char* name) {
   LoadReport report;
   report.file = read_capture_file(name, report.image);
-  if (report.file.step != FileResult::ok) return report;
-  init_text();
-  report.ring = set_up_capture(report.image);
-  if (report.ring.kind != RingSetUp::records) return report;
-  report.analysed = true;
-  report.text_kept = kov_analysis() == AnalysisEnd::text_kept;
+  analyse_read(report);
+  return report;
+}
+
+LoadReport analyse_capture_stream(int fd) {
+  LoadReport report;
+  report.file = read_capture_stream(fd, report.image);
+  analyse_read(report);
   return report;
 }
 

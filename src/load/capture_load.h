@@ -24,6 +24,9 @@ struct CaptureImage {
 
 // Reads the file NAME beside the loaded capture, which stays as it is.
 FileResult read_capture_file(const char* name, CaptureImage& image);
+// The same from the open descriptor FD (standard input), read to its end or
+// one byte past a capture.
+FileResult read_capture_stream(int fd, CaptureImage& image);
 
 // What the ring of a capture image holds.
 struct RingSetUp {
@@ -79,5 +82,6 @@ struct LoadReport {
   std::vector<std::string> messages(const char* name) const;
 };
 LoadReport analyse_capture(const char* name);
+LoadReport analyse_capture_stream(int fd);
 
 }  // namespace kovpc

@@ -1,6 +1,7 @@
 #include "load/file_access.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,33 @@
 
 namespace kovpc {
 namespace {
+
+FileResult failed(FileResult::Step step) {
+  FileResult result;
+  result.step = step;
+  result.error = errno;
+  return result;
+}
+
+// Reads into DEST until it is full or FD ends.
+FileResult read_until_end(int fd, std::span<std::uint8_t> dest) {
+  FileResult result;
+  while (result.count < dest.size()) {
+    const ssize_t got = ::read(fd, dest.data() + result.count, dest.size() - result.count);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // Standard input that another program made non-blocking: wait for
+      // data as a blocking read would.
+      pollfd ready{fd, POLLIN, 0};
+      ::poll(&ready, 1, -1);
+      continue;
+    }
+    if (got < 0) return failed(FileResult::io_failed);
+    if (got == 0) break;
+    result.count += static_cast<std::size_t>(got);
+  }
+  return result;
+}
 
 class RealFiles final : public FileAccess {
  public:
@@ -30,16 +58,7 @@ class RealFiles final : public FileAccess {
       result.step = FileResult::not_a_file;
       return result;
     }
-    while (result.count < dest.size()) {
-      const ssize_t got = ::read(fd, dest.data() + result.count, dest.size() - result.count);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
-        result = failed(FileResult::io_failed);
-        break;
-      }
-      if (got == 0) break;
-      result.count += static_cast<std::size_t>(got);
-    }
+    result = read_until_end(fd, dest);
     ::close(fd);  // nothing was written, so a failed close loses nothing
     return result;
   }
@@ -75,13 +94,6 @@ class RealFiles final : public FileAccess {
   }
 
  private:
-  static FileResult failed(FileResult::Step step) {
-    FileResult result;
-    result.step = step;
-    result.error = errno;
-    return result;
-  }
-
   static FileResult abandon(int fd, const std::string& temp, FileResult::Step step) {
     FileResult result = failed(step);
     if (fd >= 0) ::close(fd);
@@ -107,6 +119,10 @@ FileAccess* current = nullptr;
 FileAccess& real_files() {
   static RealFiles files;
   return files;
+}
+
+FileResult read_stream(int fd, std::span<std::uint8_t> dest) {
+  return read_until_end(fd, dest);
 }
 
 FileAccess& file_access() {

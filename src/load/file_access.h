@@ -34,6 +34,11 @@ class FileAccess {
 // The files of the running system.
 FileAccess& real_files();
 
+// Reads up to dest.size() bytes from the open descriptor FD (standard input:
+// a pipe, a redirected file) until it is full or FD ends, waiting for the
+// writer as long as it takes. FD stays open.
+FileResult read_stream(int fd, std::span<std::uint8_t> dest);
+
 // What the loader and the saver use: the real files unless set otherwise.
 FileAccess& file_access();
 // Null: back to the real files.
