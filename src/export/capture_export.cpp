@@ -119,9 +119,15 @@ PcapngExport export_pcapng(const CaptureDate& date) {
     frame.clear();
     if (how.direction_octet) frame.push_back(record.direction_bit ? 1 : 0);
     frame.insert(frame.end(), record.payload.begin(), record.payload.end());
+    const auto timestamp = record_timestamp(date, record.time);
+    if (!timestamp) {
+      PcapngExport refused;
+      refused.before_1970 = record.time;
+      return refused;
+    }
     pcapng::Packet packet;
     packet.interface_id = *interface_of[record.type];
-    packet.timestamp = record_timestamp(date, record.time);
+    packet.timestamp = *timestamp;
     packet.direction = direction_of(how, record.direction_bit);
     packet.data = frame;
     if (record.payload.size() < record.length) {
