@@ -27,7 +27,8 @@ class FileAccess {
   // Opens NAME read-only and reads up to dest.size() bytes into DEST.
   virtual FileResult read(const char* name, std::span<std::uint8_t> dest) = 0;
   // Replaces the file NAME by DATA. When this fails, a file that stood
-  // under NAME before is left as it was.
+  // under NAME before is left as it was. A device or a fifo under NAME is
+  // written to, never replaced.
   virtual FileResult write(const char* name, std::span<const std::uint8_t> data) = 0;
 };
 
