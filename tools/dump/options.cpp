@@ -161,7 +161,7 @@ std::string usage_text() {
       "Usage: kovdump [OPTIONS] [--] CAPTURE\n"
       "Writes the analysed text of a protocol-monitor capture file to standard\n"
       "output, byte for byte what the viewer's File / Save to File writes.\n"
-      "A CAPTURE of - is read from standard input; -- ends the options.\n"
+      "A CAPTURE of - is read from standard input.\n"
       "\n";
   for (const Option& option : kOptions) {
     std::string names = "  ";
@@ -176,6 +176,8 @@ std::string usage_text() {
     }
     text += '\n';
   }
+  text += "  --" + std::string(kHelpColumn - 4, ' ') +
+          "the end of the options: CAPTURE may start with -\n";
   text +=
       "\n"
       "Exit status: 0 done; 1 the capture could not be read or is not usable as\n"
