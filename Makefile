@@ -50,7 +50,8 @@ install: configure
 	cmake --build $(BUILD) -j $(JOBS) --target installables
 	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(PREFIX)'
 
-# The Debian package, $(BUILD)/kovpc_VERSION_ARCH.deb (needs dpkg-dev and file).
+# The Debian package, $(BUILD)/kovpc_VERSION_ARCH.deb (dpkg-dev and file find
+# its dependencies).
 package: configure
 	cmake --build $(BUILD) -j $(JOBS) --target installables
 	cd $(BUILD) && cpack -G DEB

@@ -19,7 +19,16 @@ set(CPACK_PACKAGE_CONTACT "kovpc maintainers <maintainers@users.noreply.c-seed-0
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# dpkg-shlibdeps (dpkg-dev) and file find the dependencies; without them
+# CPack would write none at all, so the libraries the programs link are
+# named by hand instead, without their versions.
+find_program(KOV_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(KOV_FILE file)
+if(KOV_DPKG_SHLIBDEPS AND KOV_FILE)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6, libncursesw6, libtinfo6")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
