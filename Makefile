@@ -1,17 +1,22 @@
 # Convenience targets around CMake. `make run` builds the viewer and opens the
 # bundled sample; `make test` builds and runs every test, then runs the unit
 # and screen tests again under the address and undefined-behaviour sanitizers.
+# `make install PREFIX=...` installs the programs, pages, completions and
+# sample; `make package` builds the Debian package.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SAMPLE ?= $(BUILD)/samples/call.kov
 TEST_OPTIONS = -DKOV_TESTS=ON -DKOV_WERROR=ON
+PREFIX ?= /usr/local
+DESTDIR ?=
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 LONG_FUZZ_SECONDS ?= 1800
 
-.PHONY: all configure build run test test-plain test-sanitize update-golden fuzz fuzz-long clean
+.PHONY: all configure build run test test-plain test-sanitize update-golden fuzz fuzz-long clean \
+	install package
 
 all: build
 
@@ -38,6 +43,18 @@ test-sanitize:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug $(TEST_OPTIONS) -DKOV_SANITIZE=ON -DKOV_BENCHMARKS=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -LE e2e
+
+# Builds only what is installed (not the tests, where they are configured),
+# then installs it below DESTDIR/PREFIX.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target installables
+	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(PREFIX)'
+
+# The Debian package, $(BUILD)/kovpc_VERSION_ARCH.deb (dpkg-dev and file find
+# its dependencies).
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target installables
+	cd $(BUILD) && cpack -G DEB
 
 # Rewrites the expected texts of the golden corpus from today's kovdump.
 # Read `git diff tests/corpus` line by line before committing it.

@@ -1,5 +1,5 @@
 // kovmake DESCRIPTION OUTPUT: builds a capture file from its description
-// (format in describe/capture_description.h).
+// (the format: kovd(5), docs/man/kovd.5).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,13 +12,14 @@
 #include <string_view>
 
 #include "describe/capture_description.h"
+#include "load/file_access.h"
 
 namespace {
 
 constexpr char kUsage[] =
     "Usage: kovmake DESCRIPTION OUTPUT\n"
     "Builds the capture file OUTPUT from the readable DESCRIPTION, one record\n"
-    "per line (see tools/describe/capture_description.h).\n"
+    "per line (the format is described in kovd(5)).\n"
     "\n"
     "  -h, --help   show this help and exit\n"
     "\n"
@@ -47,21 +48,6 @@ std::optional<std::string> read_all(const char* name) {
   return text;
 }
 
-bool write_all(const char* name, const std::vector<std::uint8_t>& bytes) {
-  std::FILE* out = std::fopen(name, "wb");
-  if (out == nullptr) return false;
-  const bool put = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  const int error = errno;
-  if (std::fclose(out) != 0 || !put) {
-    if (!put) errno = error;
-    const int failed = errno;
-    std::remove(name);  // no half-written capture stays behind
-    errno = failed;
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,8 +69,12 @@ int main(int argc, char** argv) {
     std::cerr << "kovmake: " << argv[1] << ": " << capture.error << '\n';
     return 1;
   }
-  if (!write_all(argv[2], capture.file)) {
-    std::cerr << "kovmake: cannot write " << argv[2] << ": " << std::strerror(errno) << '\n';
+  // Through a temporary file and a rename: a failed write leaves a capture
+  // that stood under the name as it was, and a device is written to, never
+  // replaced or removed.
+  const auto put = kovpc::real_files().write(argv[2], capture.file);
+  if (put.step != kovpc::FileResult::ok) {
+    std::cerr << "kovmake: cannot write " << argv[2] << ": " << std::strerror(put.error) << '\n';
     return 1;
   }
   return 0;

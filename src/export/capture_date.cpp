@@ -47,7 +47,7 @@ std::optional<CaptureDate> modification_date(const char* path) {
   return CaptureDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-std::uint64_t record_timestamp(const CaptureDate& date, std::uint32_t time) {
+std::optional<std::uint64_t> record_timestamp(const CaptureDate& date, std::uint32_t time) {
   const std::uint32_t hundredths = time & 0x7FFFFFFF;
   const std::uint32_t seconds = hundredths / 100;
   // Whole days move the date; the rest is a wall-clock time on that day, so
@@ -61,6 +61,8 @@ std::uint64_t record_timestamp(const CaptureDate& date, std::uint32_t time) {
   local.tm_sec = static_cast<int>(seconds % 60);
   local.tm_isdst = -1;
   const std::time_t at = std::mktime(&local);
+  // mktime's failure, -1, is also a second before 1970.
+  if (at < 0) return std::nullopt;
   return static_cast<std::uint64_t>(at) * 100 + hundredths % 100;
 }
 

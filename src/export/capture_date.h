@@ -21,7 +21,9 @@ std::optional<CaptureDate> parse_capture_date(std::string_view text);
 std::optional<CaptureDate> modification_date(const char* path);
 // The record time word TIME (bit 31 the direction, bits 30-0 hundredths of a
 // second since midnight) as hundredths of a second since 1970-01-01 UTC, the
-// time of day read as local time on DATE.
-std::uint64_t record_timestamp(const CaptureDate& date, std::uint32_t time);
+// time of day read as local time on DATE. Nothing when that falls before
+// 1970 (early on 1970-01-01 east of UTC) or the local time cannot be
+// converted: a time stamp has no sign.
+std::optional<std::uint64_t> record_timestamp(const CaptureDate& date, std::uint32_t time);
 
 }  // namespace kovpc

@@ -73,9 +73,15 @@ PcapngExport export_pcapng(const Capture& capture, const RecordIndex& index,
     frame.clear();
     if (how.direction_octet) frame.push_back(record.header.direction_bit ? 1 : 0);
     frame.insert(frame.end(), record.payload.begin(), record.payload.end());
+    const auto timestamp = record_timestamp(date, record.header.time);
+    if (!timestamp) {
+      PcapngExport refused;
+      refused.before_1970 = record.header.time;
+      return refused;
+    }
     pcapng::Packet packet;
     packet.interface_id = *interface_of[record.header.type];
-    packet.timestamp = record_timestamp(date, record.header.time);
+    packet.timestamp = *timestamp;
     packet.direction = direction_of(record.header);
     packet.data = frame;
     if (record.payload.size() < record.header.length) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct PcapngExport {
   std::uint32_t frames = 0;
   std::uint32_t dte_dce_left_out = 0;
   std::uint32_t unknown_left_out = 0;  // types 6 and 7
+  // The time word of the first frame, in ring order, whose time stamp would
+  // fall before 1970 on the date. Then there is no file: a wrapped stamp
+  // would put the frame far in the future.
+  std::optional<std::uint32_t> before_1970;
 };
 
 // Every record of the index, read from the capture; DATE is the day the

@@ -46,18 +46,28 @@ std::string bad_trailer_message(const CaptureImage& image) {
                 static_cast<unsigned>(trailer_word(image, kTailOffset)));
 }
 
-}  // namespace
+// One byte more than a capture, to tell a longer file; never more than that
+// is read, however large the file.
+using ReadBuffer = std::array<std::uint8_t, kCaptureFileSize + 1>;
 
-FileResult read_capture_file(const char* name, CaptureImage& image) {
-  // One byte more than a capture, to tell a longer file; never more than
-  // that is read, however large the file.
-  std::array<std::uint8_t, kCaptureFileSize + 1> bytes{};
-  const FileResult got = file_access().read(name, bytes);
+FileResult to_image(const FileResult& got, const ReadBuffer& bytes, CaptureImage& image) {
   if (got.step != FileResult::ok) return got;
   image.longer = got.count > kCaptureFileSize;
   image.count = image.longer ? kCaptureFileSize : got.count;
   std::memcpy(image.bytes.data(), bytes.data(), kCaptureFileSize);
   return got;
+}
+
+}  // namespace
+
+FileResult read_capture_file(const char* name, CaptureImage& image) {
+  ReadBuffer bytes{};
+  return to_image(file_access().read(name, bytes), bytes, image);
+}
+
+FileResult read_capture_stream(int fd, CaptureImage& image) {
+  ReadBuffer bytes{};
+  return to_image(read_stream(fd, bytes), bytes, image);
 }
 
 RingKind ring_kind(const CaptureImage& image) {

@@ -22,6 +22,8 @@ struct CaptureImage {
 
 // Reads the file NAME.
 FileResult read_capture_file(const char* name, CaptureImage& image);
+// Reads a capture from an open stream (standard input).
+FileResult read_capture_stream(int fd, CaptureImage& image);
 
 // What the ring of a capture image holds.
 enum class RingKind : std::uint8_t {

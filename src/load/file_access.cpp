@@ -1,6 +1,7 @@
 #include "load/file_access.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,33 @@
 
 namespace kovpc {
 namespace {
+
+FileResult failed(FileResult::Step step) {
+  FileResult result;
+  result.step = step;
+  result.error = errno;
+  return result;
+}
+
+// Reads into DEST until it is full or FD ends.
+FileResult read_until_end(int fd, std::span<std::uint8_t> dest) {
+  FileResult result;
+  while (result.count < dest.size()) {
+    const ssize_t got = ::read(fd, dest.data() + result.count, dest.size() - result.count);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // Standard input that another program made non-blocking: wait for
+      // data as a blocking read would.
+      pollfd ready{fd, POLLIN, 0};
+      ::poll(&ready, 1, -1);
+      continue;
+    }
+    if (got < 0) return failed(FileResult::io_failed);
+    if (got == 0) break;
+    result.count += static_cast<std::size_t>(got);
+  }
+  return result;
+}
 
 class RealFiles final : public FileAccess {
  public:
@@ -30,16 +58,7 @@ class RealFiles final : public FileAccess {
       result.step = FileResult::not_a_file;
       return result;
     }
-    while (result.count < dest.size()) {
-      const ssize_t got = ::read(fd, dest.data() + result.count, dest.size() - result.count);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
-        result = failed(FileResult::io_failed);
-        break;
-      }
-      if (got == 0) break;
-      result.count += static_cast<std::size_t>(got);
-    }
+    result = read_until_end(fd, dest);
     ::close(fd);  // nothing was written, so a failed close loses nothing
     return result;
   }
@@ -55,19 +74,16 @@ class RealFiles final : public FileAccess {
         errno = EISDIR;
         return failed(FileResult::open_failed);
       }
+      // A device or a fifo (/dev/null, a reader's pipe) takes the bytes
+      // itself: a file renamed over it would take its place.
+      if (!S_ISREG(target.st_mode)) return write_in_place(name, data);
       if (::access(name, W_OK) != 0) return failed(FileResult::open_failed);
     }
     std::string temp = std::string(name) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return failed(FileResult::open_failed);
     ::fchmod(fd, mode_for(name));
-    std::size_t done = 0;
-    while (done < data.size()) {
-      const ssize_t put = ::write(fd, data.data() + done, data.size() - done);
-      if (put < 0 && errno == EINTR) continue;
-      if (put < 0) return abandon(fd, temp, FileResult::io_failed);
-      done += static_cast<std::size_t>(put);
-    }
+    if (!write_all(fd, data)) return abandon(fd, temp, FileResult::io_failed);
     if (::fsync(fd) != 0 && errno != EINVAL) return abandon(fd, temp, FileResult::close_failed);
     if (::close(fd) != 0) return abandon(-1, temp, FileResult::close_failed);
     if (::rename(temp.c_str(), name) != 0) return abandon(-1, temp, FileResult::close_failed);
@@ -75,11 +91,30 @@ class RealFiles final : public FileAccess {
   }
 
  private:
-  static FileResult failed(FileResult::Step step) {
-    FileResult result;
-    result.step = step;
-    result.error = errno;
-    return result;
+  static bool write_all(int fd, std::span<const std::uint8_t> data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+      const ssize_t put = ::write(fd, data.data() + done, data.size() - done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0) return false;
+      done += static_cast<std::size_t>(put);
+    }
+    return true;
+  }
+
+  // Not blocking on the open: a fifo without a reader fails at once
+  // (ENXIO) instead of waiting for one.
+  static FileResult write_in_place(const char* name, std::span<const std::uint8_t> data) {
+    const int fd = ::open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return failed(FileResult::open_failed);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!write_all(fd, data)) {
+      const FileResult result = failed(FileResult::io_failed);
+      ::close(fd);
+      return result;
+    }
+    if (::close(fd) != 0) return failed(FileResult::close_failed);
+    return {};
   }
 
   static FileResult abandon(int fd, const std::string& temp, FileResult::Step step) {
@@ -107,6 +142,10 @@ FileAccess* current = nullptr;
 FileAccess& real_files() {
   static RealFiles files;
   return files;
+}
+
+FileResult read_stream(int fd, std::span<std::uint8_t> dest) {
+  return read_until_end(fd, dest);
 }
 
 FileAccess& file_access() {

@@ -27,12 +27,18 @@ class FileAccess {
   // Opens NAME read-only and reads up to dest.size() bytes into DEST.
   virtual FileResult read(const char* name, std::span<std::uint8_t> dest) = 0;
   // Replaces the file NAME by DATA. When this fails, a file that stood
-  // under NAME before is left as it was.
+  // under NAME before is left as it was. A device or a fifo under NAME is
+  // written to, never replaced.
   virtual FileResult write(const char* name, std::span<const std::uint8_t> data) = 0;
 };
 
 // The files of the running system.
 FileAccess& real_files();
+
+// Reads up to dest.size() bytes from the open descriptor FD (standard input:
+// a pipe, a redirected file) until it is full or FD ends, waiting for the
+// writer as long as it takes. FD stays open.
+FileResult read_stream(int fd, std::span<std::uint8_t> dest);
 
 // What the loader and the saver use: the real files unless set otherwise.
 FileAccess& file_access();

@@ -21,16 +21,32 @@ std::vector<std::string> LoadReport::messages(const char* name) const {
   return said;
 }
 
+namespace {
+
+// Judges and analyses what REPORT read.
+void analyse_read(LoadReport& report, const Filter& filter, std::uint32_t text_limit) {
+  if (report.file.step != FileResult::ok) return;
+  report.ring = ring_kind(report.image);
+  if (report.ring != RingKind::records && report.ring != RingKind::empty) return;
+  report.capture = capture_of(report.image);
+  if (report.ring != RingKind::records) return;
+  report.analysis = analyse(report.capture, filter, text_limit);
+  report.analysed = true;
+}
+
+}  // namespace
+
 LoadReport load_capture(const char* name, const Filter& filter, std::uint32_t text_limit) {
   LoadReport report;
   report.file = read_capture_file(name, report.image);
-  if (report.file.step != FileResult::ok) return report;
-  report.ring = ring_kind(report.image);
-  if (report.ring != RingKind::records && report.ring != RingKind::empty) return report;
-  report.capture = capture_of(report.image);
-  if (report.ring != RingKind::records) return report;
-  report.analysis = analyse(report.capture, filter, text_limit);
-  report.analysed = true;
+  analyse_read(report, filter, text_limit);
+  return report;
+}
+
+LoadReport load_capture_stream(int fd, const Filter& filter) {
+  LoadReport report;
+  report.file = read_capture_stream(fd, report.image);
+  analyse_read(report, filter, kTextLimit);
   return report;
 }
 

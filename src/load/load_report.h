@@ -29,5 +29,7 @@ struct LoadReport {
 
 LoadReport load_capture(const char* name, const Filter& filter,
                         std::uint32_t text_limit = kTextLimit);
+// The same for a capture read from an open stream (standard input).
+LoadReport load_capture_stream(int fd, const Filter& filter);
 
 }  // namespace kovpc

@@ -67,6 +67,21 @@ TEST(CaptureDate, LocalTimeOfTheAdapterClock) {
   EXPECT_EQ(record_timestamp({2024, 4, 1}, 0), (kMarch31 + 22 * 3600) * 100);
 }
 
+// East of UTC the first hours of 1970-01-01 come before 1970 began in UTC:
+// they have no time stamp rather than a wrapped one.
+TEST(CaptureDate, NoTimeStampBefore1970) {
+  constexpr std::uint32_t kHour = 360000;
+  {
+    kovtest::LocalZone europe(kovtest::kCentralEurope);
+    EXPECT_EQ(record_timestamp({1970, 1, 1}, 0), std::nullopt);
+    EXPECT_EQ(record_timestamp({1970, 1, 1}, (kHour - 1) | kDirectionBit), std::nullopt);
+    EXPECT_EQ(record_timestamp({1970, 1, 1}, kHour), 0u);
+    EXPECT_EQ(record_timestamp({1970, 1, 1}, kHour + 1), 1u);
+  }
+  kovtest::LocalZone utc("UTC0");
+  EXPECT_EQ(record_timestamp({1970, 1, 1}, 0), 0u);
+}
+
 TEST(CaptureDate, ModificationDateIsTheLocalDay) {
   const auto path = std::filesystem::temp_directory_path() /
                     ("capture_date." + std::to_string(::getpid()) + ".kov");

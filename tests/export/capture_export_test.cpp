@@ -180,6 +180,22 @@ TEST_F(CaptureExport, PayloadPastTheTailIsCutThere) {
   EXPECT_EQ(file.packets[0].original_length, 10u);
 }
 
+TEST_F(CaptureExport, NoFileWhenAFrameWouldFallBefore1970) {
+  kovtest::LocalZone europe(kovtest::kCentralEurope);
+  const kovpc::LoadReport report = kovtest::load_description(
+      "record d 0 2:00:00.00 00 81 7F\n"
+      "record at 0 0:10:00.00 \"ATZ\\r\"\n"
+      "record d 1 0:30:00.00 00 81 73\n"
+      "record d 1 0:20:00.00 00 81 73\n");
+  const auto early = kovpc::export_pcapng(report.capture, report.analysis.index, {1970, 1, 1});
+  // The first such frame in ring order; the AT record has no time stamp.
+  EXPECT_EQ(early.before_1970, 180000u);
+  EXPECT_TRUE(early.file.empty());
+  const auto next_day = kovpc::export_pcapng(report.capture, report.analysis.index, {1970, 1, 2});
+  EXPECT_EQ(next_day.before_1970, std::nullopt);
+  EXPECT_EQ(read(next_day).packets.size(), 3u);
+}
+
 TEST_F(CaptureExport, EmptyRingGivesASectionWithoutInterfaces) {
   const auto exported = load_and_export("head 40\ntail 40\n");
   const auto file = read(exported);

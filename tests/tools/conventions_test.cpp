@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "describe/capture_description.h"
+#include "support/local_zone.h"
 #include "tool_run.h"
 
 namespace {
@@ -36,7 +38,13 @@ class ToolConventions : public ::testing::Test {
     write("bad_time.kovd", "# times\nrecord at 0 99:99:99.99 \"A\"\n");
     write("bad_cs.kovd", "record at 0 0:00:01.100 \"A\"\n");
     write("huge_time.kovd", "record d 1 0:33333333333333333333 00\n");
+    write("early.kov", capture("record d 0 0:30:00.00 00 81 7F\nrecord d 1 2:00:00.00 00 81 73\n"));
+    write("old.pcapng", "old");
     fs::create_directory(dir / "folder");
+    // The sample under other names: a hard and a symbolic link.
+    fs::create_hard_link(dir / "sample.kov", dir / "hard.kov");
+    fs::create_symlink("sample.kov", dir / "link.kov");
+    ASSERT_EQ(::mkfifo((dir / "unread.fifo").c_str(), 0600), 0);
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -61,8 +69,9 @@ struct Case {
   const char* tool;
   const char* args;  // "@" is the test's directory
   int status;
-  const char* err;        // standard error holds this ("" : is empty)
-  bool out_empty = true;  // nothing on standard output
+  const char* err;             // standard error holds this ("" : is empty)
+  bool out_empty = true;       // nothing on standard output
+  const char* zone = nullptr;  // the local time zone (TZ), if it matters
 };
 
 TEST_F(ToolConventions, ExitStatusesAndMessages) {
@@ -115,8 +124,84 @@ TEST_F(ToolConventions, ExitStatusesAndMessages) {
        "saved.\n",
        false},
       {"kovmake", "@/good.kovd @/o.kov", 0, ""},
+      // Standard input and output as "-"; "--" ends the options.
+      {"kovdump", "- <@/sample.kov", 0, "", false},
+      {"kovdump", "--lf -- - <@/sample.kov", 0, "", false},
+      {"kovdump", "-- --lf", 1, "kovdump: cannot open --lf: No such file or directory\n"},
+      {"kovdump", "@/sample.kov -- --lf", 2, "kovdump: only one capture file can be given\nUsage:"},
+      {"kovdump", "--lf=yes @/sample.kov", 2, "kovdump: --lf takes no value\nUsage:"},
+      {"kovdump", "- <@/short.kov", 1,
+       "kovdump: standard input: Not a capture file: 100 of 8200 bytes, no ring head and tail\n"},
+      {"kovdump", "- <@/longer.kov", 1,
+       "kovdump: standard input: Not a capture file: longer than 8200 bytes, the first 8200 read\n",
+       false},
+      {"kovdump", "- <@/folder", 1, "kovdump: cannot read standard input: Is a directory\n"},
+      {"kovdump", "--pcapng - --date 2024-05-06 @/sample.kov", 0,
+       "kovdump: left out 1 DTE-DCE records", false},
+      {"kovdump", "--pcapng=- --date=2024-05-06 - <@/sample.kov", 0,
+       "kovdump: left out 1 DTE-DCE records", false},
+      // Standard input has no modification day.
+      {"kovdump", "--pcapng - - <@/sample.kov", 2,
+       "kovdump: --pcapng needs --date for a capture on standard input\nUsage:"},
+      // Time stamps before 1970 (the first hours of 1970-01-01 east of UTC):
+      // refused, the target kept; the same day in UTC is fine.
+      {"kovdump", "--pcapng @/old.pcapng --date 1970-01-01 @/early.kov", 1,
+       "kovdump: @/early.kov: the record at 00:30:00:00 on 1970-01-01 falls before 1970 in this "
+       "time zone; nothing written to @/old.pcapng\n",
+       true, kovtest::kCentralEurope},
+      {"kovdump", "--pcapng - --date 1970-01-01 @/early.kov", 1,
+       "kovdump: @/early.kov: the record at 00:30:00:00 on 1970-01-01 falls before 1970 in this "
+       "time zone; nothing written to standard output\n",
+       true, kovtest::kCentralEurope},
+      {"kovdump", "--pcapng @/early.pcapng --date 1970-01-01 @/early.kov", 0, "", true, "UTC0"},
+      // The capture itself, however named: refused before anything is written.
+      {"kovdump", "--pcapng @/sample.kov @/sample.kov", 1,
+       "kovdump: cannot write @/sample.kov: it is the capture being read\n"},
+      {"kovdump", "--pcapng @/hard.kov @/sample.kov", 1,
+       "kovdump: cannot write @/hard.kov: it is the capture being read\n"},
+      {"kovdump", "--pcapng @/link.kov @/sample.kov", 1,
+       "kovdump: cannot write @/link.kov: it is the capture being read\n"},
+      {"kovdump", "--pcapng @/folder/../sample.kov --date 2024-05-06 - <@/sample.kov", 1,
+       "kovdump: cannot write @/folder/../sample.kov: it is the capture being read\n"},
+      {"kovdump", "@/sample.kov >>@/sample.kov", 1,
+       "kovdump: cannot write standard output: it is the capture being read\n"},
+      // No capture at all: no pcapng, the target as it was.
+      {"kovdump", "--pcapng @/old.pcapng @/short.kov", 1,
+       "kovdump: @/short.kov: Not a capture file: 100 of 8200 bytes; nothing written to "
+       "@/old.pcapng\n"},
+      {"kovdump", "--pcapng @/old.pcapng @/bad_trailer.kov", 1,
+       "kovdump: @/bad_trailer.kov: Damaged capture file: ring head 8192, tail 8 (0-8191 "
+       "expected); nothing written to @/old.pcapng\n"},
+      {"kovdump", "--pcapng @/old.pcapng @/empty.kov", 1,
+       "kovdump: @/empty.kov: Empty capture: no record in the ring; nothing written to "
+       "@/old.pcapng\n"},
+      {"kovdump", "--pcapng @/old.pcapng @/longer.kov", 1,
+       "kovdump: @/longer.kov: Not a capture file: longer than 8200 bytes; nothing written to "
+       "@/old.pcapng\n"},
+      {"kovdump", "--pcapng - --date 2024-05-06 - <@/short.kov", 1,
+       "kovdump: standard input: Not a capture file: 100 of 8200 bytes; nothing written to "
+       "standard output\n"},
+      // A chain that breaks partway is still exported.
+      {"kovdump", "--pcapng @/damaged.pcapng @/damaged.kov", 1,
+       "kovdump: @/damaged.kov: Damaged record chain: record at 10 runs past the tail, 2 "
+       "indexed\n"},
+      // A failed write names the target and gives the system's reason.
+      {"kovdump", "@/sample.kov >/dev/full", 1,
+       "kovdump: cannot write standard output: No space left on device\n"},
+      {"kovdump", "--pcapng - --date 2024-05-06 @/sample.kov >/dev/full", 1,
+       "kovdump: cannot write standard output: No space left on device\n"},
+      {"kovdump", "--pcapng @/folder @/sample.kov", 1,
+       "kovdump: cannot write @/folder: Is a directory\n"},
+      {"kovdump", "--pcapng @/no/such/o.pcapng @/sample.kov", 1,
+       "kovdump: cannot write @/no/such/o.pcapng: No such file or directory\n"},
+      // A fifo nobody reads: said at once, and it stays a fifo.
+      {"kovdump", "--pcapng @/unread.fifo @/sample.kov", 1,
+       "kovdump: cannot write @/unread.fifo: No such device or address\n"},
   };
+  const std::string sample = kovtest::read_file(dir / "sample.kov");
   for (const Case& c : cases) {
+    std::optional<kovtest::LocalZone> zone;
+    if (c.zone != nullptr) zone.emplace(c.zone);
     const std::string args = in_dir(c.args);
     const auto run = kovtest::run_tool(c.tool, args);
     const std::string label = std::string(c.tool) + " " + args;
@@ -130,6 +215,32 @@ TEST_F(ToolConventions, ExitStatusesAndMessages) {
     }
     EXPECT_EQ(run.out.empty(), c.out_empty) << label << "\n" << run.out.substr(0, 200);
   }
+  // What was refused was left as it was; what was asked was written.
+  EXPECT_EQ(kovtest::read_file(dir / "sample.kov"), sample);
+  EXPECT_TRUE(fs::is_symlink(dir / "link.kov"));
+  EXPECT_EQ(kovtest::read_file(dir / "old.pcapng"), "old");
+  EXPECT_TRUE(fs::is_fifo(dir / "unread.fifo"));
+  EXPECT_GT(fs::file_size(dir / "early.pcapng"), 0u);
+  EXPECT_GT(fs::file_size(dir / "damaged.pcapng"), 0u);
+}
+
+// A capture is binary: read from a terminal it would only wait for input,
+// written to one it would garble the screen. The text may go to a terminal.
+TEST_F(ToolConventions, BinaryStreamsAreNoTerminals) {
+  const auto input = kovtest::run_tool_on_terminal("kovdump", "-", STDIN_FILENO);
+  EXPECT_EQ(input.status, 2);
+  EXPECT_EQ(input.err, "kovdump: standard input is a terminal: redirect a capture to it\n");
+  EXPECT_EQ(input.out, "");
+  const auto pcapng =
+      kovtest::run_tool_on_terminal("kovdump", in_dir("--pcapng - @/sample.kov"), STDOUT_FILENO);
+  EXPECT_EQ(pcapng.status, 2);
+  EXPECT_EQ(pcapng.err,
+            "kovdump: will not write a pcapng file to a terminal: redirect standard output\n");
+  EXPECT_EQ(pcapng.out, "");
+  const auto text =
+      kovtest::run_tool_on_terminal("kovdump", in_dir("--lf @/sample.kov"), STDOUT_FILENO);
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("ATZ"), std::string::npos) << text.out;
 }
 
 // Files a user may be handed: each gives a clear result, is never read past

@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -160,6 +162,29 @@ TEST_F(KovdumpPcapng, FailedWriteLeavesTheOldFile) {
       << run.err;
   EXPECT_EQ(kovtest::read_file(target), "old");
   EXPECT_EQ(entries(), 1u);  // no temporary file left behind
+}
+
+// A fifo (or a device) under OUT takes the file itself: a file renamed over
+// it would take its place.
+TEST_F(KovdumpPcapng, FifoWithAReaderGetsTheFile) {
+  const auto fifo = dir / "reader.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // The reader is there before kovdump opens the fifo; the pipe's buffer
+  // holds the sample's file until it is read.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const auto run = kovtest::run_tool(
+      "kovdump", "--date 2024-05-06 --pcapng '" + fifo.string() + "' '" + kSample.string() + "'");
+  std::string got;
+  char block[4096];
+  for (ssize_t n; (n = ::read(reader, block, sizeof block)) > 0;) got.append(block, n);
+  ::close(reader);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  const auto to_stdout =
+      kovtest::run_tool("kovdump", "--date 2024-05-06 --pcapng - '" + kSample.string() + "'");
+  EXPECT_EQ(got, to_stdout.out);
+  EXPECT_EQ(entries(), 1u);  // no temporary file beside it
 }
 
 TEST_F(KovdumpPcapng, BadUsage) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,6 +43,28 @@ TEST_F(Kovmake, ErrorsNameTheLine) {
   EXPECT_NE(run.err.find("in.kovd: line 3: direction must be 0 or 1"), std::string::npos)
       << run.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "out.kov"));
+}
+
+// A capture that stood under OUTPUT stays when the new one cannot be
+// written whole (here a file size limit, as a full disk would).
+TEST_F(Kovmake, FailedWriteKeepsTheOldCapture) {
+  std::ofstream(dir / "out.kov") << "old";
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto* const old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto run = make("record at 0 1 \"ATZ\\r\"\n");
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(
+      run.err.find("kovmake: cannot write " + (dir / "out.kov").string() + ": File too large\n"),
+      std::string::npos)
+      << run.err;
+  EXPECT_EQ(kovtest::read_file(dir / "out.kov"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);  // in.kovd, out.kov
 }
 
 }  // namespace
