@@ -24,12 +24,23 @@ struct PcapngExport {
   // fall before 1970 on the date. Then there is no file: a wrapped stamp
   // would put the frame far in the future.
   std::optional<std::uint32_t> before_1970;
+  std::size_t before_1970_source = 0;  // which capture it is in
 };
 
 // Every record of the index, read from the capture; DATE is the day the
 // records' times of day belong to.
 PcapngExport export_pcapng(const Capture& capture, const RecordIndex& index,
                            const CaptureDate& date);
+
+// Several captures in one file, one after the other: each has interfaces of
+// its own, whose descriptions end with the capture's name.
+struct ExportSource {
+  const Capture& capture;
+  const RecordIndex& index;
+  CaptureDate date;
+  std::string name;
+};
+PcapngExport export_pcapng(const std::vector<ExportSource>& sources);
 
 // One line for each kind of record left out: how many and why.
 std::vector<std::string> left_out_notes(const PcapngExport& exported);

@@ -82,7 +82,19 @@ TEST_F(ToolConventions, ExitStatusesAndMessages) {
       {"kovmake", "--help", 0, "", false},
       // Wrong usage: why, and the usage, on standard error.
       {"kovdump", "", 2, "kovdump: no capture file given\nUsage: kovdump"},
-      {"kovdump", "@/a.kov @/b.kov", 2, "kovdump: only one capture file can be given\nUsage:"},
+      // Several captures: each one that cannot be read is named.
+      {"kovdump", "@/a.kov @/b.kov", 1,
+       "kovdump: cannot open @/a.kov: No such file or directory\n"
+       "kovdump: cannot open @/b.kov: No such file or directory\n"},
+      {"kovdump", "- -", 2, "kovdump: standard input can be read only once\nUsage:"},
+      {"kovdump", "--calls --prtcl q931 @/sample.kov", 2,
+       "kovdump: --prtcl and --ch go with the text or --pcapng\nUsage:"},
+      {"kovdump", "--csv @/sample.kov", 2, "kovdump: --csv goes with --calls\nUsage:"},
+      {"kovdump", "--calls --ladder 1 @/sample.kov", 2,
+       "kovdump: --pcapng, --calls and --ladder do not go together\nUsage:"},
+      {"kovdump", "--ladder 0 @/sample.kov", 2, "kovdump: not a call number: '0'\nUsage:"},
+      {"kovdump", "--ladder 9 @/sample.kov", 1, "kovdump: @/sample.kov: no call 9"},
+      {"kovdump", "--calls --lf @/sample.kov", 2, "kovdump: --lf goes with the text\nUsage:"},
       {"kovdump", "@/sample.kov --prtcl", 2, "kovdump: unknown protocol list ''\nUsage:"},
       {"kovdump", "@/sample.kov --prtcl x25", 2, "kovdump: unknown protocol list 'x25'"},
       {"kovdump", "@/sample.kov --ch b3", 2, "kovdump: unknown channel list 'b3'"},
@@ -128,7 +140,9 @@ TEST_F(ToolConventions, ExitStatusesAndMessages) {
       {"kovdump", "- <@/sample.kov", 0, "", false},
       {"kovdump", "--lf -- - <@/sample.kov", 0, "", false},
       {"kovdump", "-- --lf", 1, "kovdump: cannot open --lf: No such file or directory\n"},
-      {"kovdump", "@/sample.kov -- --lf", 2, "kovdump: only one capture file can be given\nUsage:"},
+      // After --, "--lf" is a second capture: the first one's text is written.
+      {"kovdump", "@/sample.kov -- --lf", 1,
+       "kovdump: cannot open --lf: No such file or directory\n", false},
       {"kovdump", "--lf=yes @/sample.kov", 2, "kovdump: --lf takes no value\nUsage:"},
       {"kovdump", "- <@/short.kov", 1,
        "kovdump: standard input: Not a capture file: 100 of 8200 bytes, no ring head and tail\n"},

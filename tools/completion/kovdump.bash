@@ -35,6 +35,10 @@ _kovdump() {
       mapfile -t COMPREPLY < <(compgen -W "$(date +%F)" -- "$cur")
       return
       ;;
+    --ladder)
+      # A call's number: nothing to offer.
+      return
+      ;;
   esac
   $split && return
 
@@ -47,8 +51,8 @@ _kovdump() {
     fi
   done
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W "--prtcl --ch --lf --pcapng --date --early-ends -v --verbose -h
-      --help --" -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W "--prtcl --ch --lf --pcapng --date --calls --csv --ladder
+      --early-ends -v --verbose -h --help --" -- "$cur")
     return
   fi
   _filedir

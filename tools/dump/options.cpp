@@ -57,6 +57,7 @@ constexpr Option kOptions[] = {
        const auto byte = parse_filter(list, kProtocols);
        if (!byte) return "unknown protocol list '" + std::string(list) + "'";
        o.prtcl = *byte;
+       o.filter_given = true;
        return "";
      }},
     {"", "--ch", "LIST", "channels: all, none, or a comma list of b1,b2,d",
@@ -64,6 +65,7 @@ constexpr Option kOptions[] = {
        const auto byte = parse_filter(list, kChannels);
        if (!byte) return "unknown channel list '" + std::string(list) + "'";
        o.ch = *byte;
+       o.filter_given = true;
        return "";
      }},
     {"", "--lf", "", "LF line ends, without the CR that ends captured AT lines",
@@ -80,6 +82,23 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view day) -> std::string {
        o.date = kovpc::parse_capture_date(day);
        if (!o.date) return "not a date (YYYY-MM-DD): '" + std::string(day) + "'";
+       return "";
+     }},
+    {"", "--calls", "", "the calls instead: one row each, with what became of it",
+     [](Options& o, std::string_view) -> std::string { o.calls = true; return ""; }},
+    {"", "--csv", "", "with --calls: comma-separated values with a header row",
+     [](Options& o, std::string_view) -> std::string { o.csv = true; return ""; }},
+    {"", "--ladder", "N", "the ladder of call N instead: its messages in time order",
+     [](Options& o, std::string_view number) -> std::string {
+       std::uint32_t n = 0;
+       for (const char c : number) {
+         if (c < '0' || c > '9' || n > 99999) return "not a call number: '" + std::string(number) + "'";
+         n = n * 10 + static_cast<std::uint32_t>(c - '0');
+       }
+       if (number.empty() || n == 0 || n > 65535) {
+         return "not a call number: '" + std::string(number) + "'";
+       }
+       o.ladder = static_cast<std::uint16_t>(n);
        return "";
      }},
     {"", "--early-ends", "", "say how many records and elements ended early",
@@ -105,8 +124,18 @@ const Option* find_option(std::string_view name) {
 // What is wrong with the options taken together; "" when nothing is.
 std::string check_together(const Options& o) {
   if (o.captures.empty()) return "no capture file given";
-  if (o.captures.size() > 1) return "only one capture file can be given";
+  if (std::count(o.captures.begin(), o.captures.end(), kStandardStream) > 1) {
+    return "standard input can be read only once";
+  }
+  const int modes = (o.pcapng ? 1 : 0) + (o.calls ? 1 : 0) + (o.ladder ? 1 : 0);
+  if (modes > 1) return "--pcapng, --calls and --ladder do not go together";
   if (o.date && !o.pcapng) return "--date goes with --pcapng";
+  if (o.csv && !o.calls) return "--csv goes with --calls";
+  // The calls are made of every record: the AT dialogue, both B channels.
+  if (o.filter_given && (o.calls || o.ladder)) {
+    return "--prtcl and --ch go with the text or --pcapng";
+  }
+  if (o.lf && modes > 0) return "--lf goes with the text";
   // Standard input has no modification day to stamp the records with.
   if (o.pcapng && !o.date && o.captures.front() == kStandardStream) {
     return "--pcapng needs --date for a capture on standard input";
@@ -158,10 +187,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 
 std::string usage_text() {
   std::string text =
-      "Usage: kovdump [OPTIONS] [--] CAPTURE\n"
-      "Writes the analysed text of a protocol-monitor capture file to standard\n"
-      "output, byte for byte what the viewer's File / Save to File writes.\n"
-      "A CAPTURE of - is read from standard input.\n"
+      "Usage: kovdump [OPTIONS] [--] CAPTURE...\n"
+      "Writes the analysed text of protocol-monitor capture files to standard\n"
+      "output, byte for byte what the viewer's File / Save to File writes (a line\n"
+      "names each capture when there are several). A CAPTURE of - is read from\n"
+      "standard input.\n"
       "\n";
   for (const Option& option : kOptions) {
     std::string names = "  ";

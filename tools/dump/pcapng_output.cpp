@@ -28,21 +28,29 @@ std::string day_text(const kovpc::CaptureDate& date) {
 
 }  // namespace
 
-bool write_pcapng(const Options& options, const kovpc::LoadReport& report, const End& capture,
-                  const End& out) {
-  // Standard input has no modification day: the command line asks --date
-  // for it.
-  auto date = options.date;
-  if (!date && !capture.is_standard()) date = kovpc::modification_date(capture.name.c_str());
-  if (!date) {
-    std::cerr << "kovdump: cannot tell the day " << capture.shown()
-              << " was last modified; give --date\n";
-    return false;
+bool write_pcapng(const Options& options, const std::vector<Loaded>& captures, const End& out) {
+  std::vector<kovpc::ExportSource> sources;
+  for (const Loaded& loaded : captures) {
+    // Standard input has no modification day: the command line asks --date
+    // for it.
+    auto date = options.date;
+    if (!date && !loaded.end.is_standard()) {
+      date = kovpc::modification_date(loaded.end.name.c_str());
+    }
+    if (!date) {
+      std::cerr << "kovdump: cannot tell the day " << loaded.end.shown()
+                << " was last modified; give --date\n";
+      return false;
+    }
+    sources.push_back({loaded.report.capture, loaded.report.analysis.index, *date,
+                       captures.size() > 1 ? loaded.end.shown() : ""});
   }
-  const auto exported = kovpc::export_pcapng(report.capture, report.analysis.index, *date);
+  const auto exported = kovpc::export_pcapng(sources);
   if (exported.before_1970) {
-    std::cerr << "kovdump: " << capture.shown() << ": the record at "
-              << time_of_day(*exported.before_1970) << " on " << day_text(*date)
+    const kovpc::ExportSource& source = sources[exported.before_1970_source];
+    std::cerr << "kovdump: " << captures[exported.before_1970_source].end.shown()
+              << ": the record at " << time_of_day(*exported.before_1970) << " on "
+              << day_text(source.date)
               << " falls before 1970 in this time zone; nothing written to " << out.shown() << '\n';
     return false;
   }
