@@ -18,6 +18,7 @@
 #include "dump/text_output.h"
 #include "load/load_report.h"
 #include "load/save_text.h"
+#include "problems/problem_list.h"
 
 namespace {
 
@@ -162,10 +163,23 @@ int dump_calls(const kovdump::Options& options, const std::vector<End>& captures
   std::vector<kovdump::CaptureCalls> calls;
   for (const Loaded& one : loaded) {
     calls.push_back(
-        {one.end.shown(), &one.report.analysis, kovpc::find_calls(one.report.analysis)});
-    if (const std::string why = kovdump::no_calls_reason(calls.back()); !why.empty()) {
+        {one.end.shown(), &one.report.analysis, kovpc::find_calls(one.report.analysis), {}});
+    kovdump::CaptureCalls& capture = calls.back();
+    if (options.problems) {
+      capture.problems = kovpc::find_problems(one.report.analysis, capture.calls);
+      continue;
+    }
+    if (const std::string why = kovdump::no_calls_reason(capture); !why.empty()) {
       std::cerr << "kovdump: " << one.end.shown() << ": " << why << '\n';
     }
+  }
+  if (options.problems) {
+    // Problems leave the exit status as it is: they are what the capture
+    // shows, not a failure to read it.
+    if (!write_text(options.csv ? kovdump::problems_csv(calls) : kovdump::problems_text(calls))) {
+      return 1;
+    }
+    return status;
   }
   if (options.ladder) {
     const bool named = calls.size() > 1;
@@ -210,6 +224,6 @@ int main(int argc, char** argv) {
     if (const int status = refusal(options, capture, out)) return status;
   }
   if (options.pcapng) return dump_pcapng(options, captures, out);
-  if (options.calls || options.ladder) return dump_calls(options, captures);
+  if (options.calls || options.ladder || options.problems) return dump_calls(options, captures);
   return dump_text(options, captures);
 }

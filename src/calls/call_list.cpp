@@ -59,7 +59,9 @@ class CallFinder {
   CallList run() {
     for (std::uint16_t k = 0; k < analysis_.records.size(); ++k) {
       const RecordFacts& r = analysis_.records[k];
-      if (r.header.type != kLapdRecord || !r.message || r.frame.sapi != 0) continue;
+      if (r.header.type != kLapdRecord) continue;
+      if (sent_again(r)) continue;
+      if (!r.message || r.frame.sapi != 0) continue;
       const MessageFacts& q931 = *r.message;
       if (!q931.message_type || q931.discriminator != kQ931Discriminator) continue;
       const Message m{k, r, q931, *q931.message_type, r.header.direction_bit};
@@ -77,6 +79,24 @@ class CallFinder {
   }
 
  private:
+  // An I frame the data link sends again (its N(S) is one already sent)
+  // carries a message layer 3 has had: it is no message of its own. A link
+  // set up anew counts from 0.
+  bool sent_again(const RecordFacts& r) {
+    const FrameFacts& f = r.frame;
+    const int key = f.tei * 2 + (r.header.direction_bit ? 1 : 0);
+    if (f.kind == FrameKind::unnumbered && f.unnumbered == Unnumbered::sabme) {
+      next_send_.erase(f.tei * 2);
+      next_send_.erase(f.tei * 2 + 1);
+    }
+    if (f.kind != FrameKind::information || !f.send_sequence) return false;
+    const std::uint8_t ns = *f.send_sequence;
+    const auto next = next_send_.find(key);
+    if (next != next_send_.end() && (ns - next->second + 128) % 128 >= 64) return true;
+    next_send_[key] = static_cast<std::uint8_t>((ns + 1) % 128);
+    return false;
+  }
+
   bool network_reference(const Message& m) const {
     return m.from_network != m.q931.call_reference.flag;
   }
@@ -408,6 +428,7 @@ class CallFinder {
   CallList list_;
   std::vector<std::size_t> open_;               // the calls not ended yet
   std::map<std::uint16_t, Branches> branches_;  // by call number
+  std::map<int, std::uint8_t> next_send_;       // next new N(S) by TEI and side
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ FILES = ["call.kov", "notes.kovd", "-odd.kov", "sub/"]
 CASES = {
     "kovdump": [
         ("kovdump -", "OPTIONS"),
-        ("kovdump --p", ["--pcapng", "--prtcl"]),
+        ("kovdump --p", ["--pcapng", "--problems", "--prtcl"]),
         ("kovdump --prtcl ", ["all", "dtedce", "none", "q931", "v120", "x75"]),
         ("kovdump --prtcl dtedce,", ["dtedce,dtedce", "dtedce,q931", "dtedce,v120", "dtedce,x75"]),
         ("kovdump --prtcl=dtedce,x", ["dtedce,x75"]),

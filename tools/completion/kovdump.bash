@@ -51,7 +51,7 @@ _kovdump() {
     fi
   done
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W "--prtcl --ch --lf --pcapng --date --calls --csv --ladder
+    mapfile -t COMPREPLY < <(compgen -W "--prtcl --ch --lf --pcapng --date --calls --problems --csv --ladder
       --early-ends -v --verbose -h --help --" -- "$cur")
     return
   fi

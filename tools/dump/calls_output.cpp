@@ -2,6 +2,7 @@
 
 #include "calls/call_table.h"
 #include "calls/ladder.h"
+#include "problems/problem_table.h"
 
 namespace kovdump {
 
@@ -53,6 +54,33 @@ std::string ladder_text(const CaptureCalls& capture, std::uint16_t number) {
   for (const kovpc::LadderRow& row : kovpc::ladder_rows(call, *capture.analysis)) {
     text += trimmed(kovpc::ladder_line(row, previous, call.start, false)) + "\n";
     previous = row.time;
+  }
+  return text;
+}
+
+std::string problems_text(const std::vector<CaptureCalls>& captures) {
+  const bool named = captures.size() > 1;
+  std::string text =
+      (named ? std::string("Capture: ") : std::string()) + kovpc::problem_list_header() + "\n";
+  for (const CaptureCalls& capture : captures) {
+    const std::string prefix = named ? capture.name + ": " : "";
+    for (const kovpc::Problem& problem : capture.problems) {
+      const std::uint32_t time = capture.analysis->records[problem.record].header.time;
+      // The whole line: kovdump has the width the viewer's row has not.
+      std::string row = kovpc::problem_row(problem, time).substr(0, 30) + problem.text;
+      text += trimmed(prefix + row) + "\n";
+    }
+  }
+  return text;
+}
+
+std::string problems_csv(const std::vector<CaptureCalls>& captures) {
+  std::string text = kovpc::problem_csv_header() + "\n";
+  for (const CaptureCalls& capture : captures) {
+    for (const kovpc::Problem& problem : capture.problems) {
+      const std::uint32_t time = capture.analysis->records[problem.record].header.time;
+      text += kovpc::problem_csv_row(capture.name, problem, time) + "\n";
+    }
   }
   return text;
 }

@@ -7,6 +7,7 @@
 
 #include "calls/call.h"
 #include "decode/analysis.h"
+#include "problems/problem.h"
 
 namespace kovdump {
 
@@ -15,6 +16,7 @@ struct CaptureCalls {
   std::string name;
   const kovpc::Analysis* analysis;
   kovpc::CallList calls;
+  std::vector<kovpc::Problem> problems;
 };
 
 // The list: a header line, then a row and the details of each call; with
@@ -25,6 +27,10 @@ std::string calls_csv(const std::vector<CaptureCalls>& captures);
 // The ladder of call `number`: the call's row, the ladder's title, a line per
 // row. Empty when the capture has no such call.
 std::string ladder_text(const CaptureCalls& capture, std::uint16_t number);
+// The problems: a header line, then a row per problem; with several
+// captures every row starts with its capture's name. Or CSV.
+std::string problems_text(const std::vector<CaptureCalls>& captures);
+std::string problems_csv(const std::vector<CaptureCalls>& captures);
 // Why a capture has no calls, in words; "" when it has some.
 std::string no_calls_reason(const CaptureCalls& capture);
 

@@ -86,7 +86,9 @@ constexpr Option kOptions[] = {
      }},
     {"", "--calls", "", "the calls instead: one row each, with what became of it",
      [](Options& o, std::string_view) -> std::string { o.calls = true; return ""; }},
-    {"", "--csv", "", "with --calls: comma-separated values with a header row",
+    {"", "--problems", "", "the problems instead: what went wrong on the links and in the calls",
+     [](Options& o, std::string_view) -> std::string { o.problems = true; return ""; }},
+    {"", "--csv", "", "with --calls or --problems: comma-separated values with a header row",
      [](Options& o, std::string_view) -> std::string { o.csv = true; return ""; }},
     {"", "--ladder", "N", "the ladder of call N instead: its messages in time order",
      [](Options& o, std::string_view number) -> std::string {
@@ -127,12 +129,14 @@ std::string check_together(const Options& o) {
   if (std::count(o.captures.begin(), o.captures.end(), kStandardStream) > 1) {
     return "standard input can be read only once";
   }
-  const int modes = (o.pcapng ? 1 : 0) + (o.calls ? 1 : 0) + (o.ladder ? 1 : 0);
-  if (modes > 1) return "--pcapng, --calls and --ladder do not go together";
+  const int modes =
+      (o.pcapng ? 1 : 0) + (o.calls ? 1 : 0) + (o.ladder ? 1 : 0) + (o.problems ? 1 : 0);
+  if (modes > 1) return "--pcapng, --calls, --ladder and --problems do not go together";
   if (o.date && !o.pcapng) return "--date goes with --pcapng";
-  if (o.csv && !o.calls) return "--csv goes with --calls";
-  // The calls are made of every record: the AT dialogue, both B channels.
-  if (o.filter_given && (o.calls || o.ladder)) {
+  if (o.csv && !o.calls && !o.problems) return "--csv goes with --calls or --problems";
+  // The calls and problems are made of every record: the AT dialogue, both
+  // B channels.
+  if (o.filter_given && (o.calls || o.ladder || o.problems)) {
     return "--prtcl and --ch go with the text or --pcapng";
   }
   if (o.lf && modes > 0) return "--lf goes with the text";

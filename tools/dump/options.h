@@ -27,6 +27,7 @@ struct Options {
   std::optional<std::string> pcapng;
   std::optional<kovpc::CaptureDate> date;
   bool calls = false;
+  bool problems = false;
   bool csv = false;
   std::optional<std::uint16_t> ladder;  // the call whose ladder is asked for
   bool filter_given = false;            // --prtcl or --ch
