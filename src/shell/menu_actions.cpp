@@ -33,7 +33,7 @@ void replace_file_menu_by(std::uint8_t dialog) {
   con::textbackground(con::BLACK);
   con::_setcursortype(con::_NORMALCURSOR);
   for (int i = 0; i < con::kScreenCols * con::kScreenRows; ++i) con::putch(' ');
-  end_program(1);
+  end_program(kExitStatus);
 }
 
 void file_selection(std::uint8_t entry) {

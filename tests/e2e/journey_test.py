@@ -349,7 +349,7 @@ def file_exit(program, kovdump, capture):
         choose(pane, "M-f", "Exit")
         rows = pane.wait_text("status=")
         at = next(i for i, r in enumerate(rows) if r.startswith("status="))
-        check(rows[at] == "status=1", "exit status 1", rows)
+        check(rows[at] == "status=0", "exit status 0: the normal way out", rows)
         # The command line may wrap in the 80-column pane.
         typed = "".join(rows[:at]).replace(" ", "")
         check(typed.endswith(";echostatus=$?"), "nothing printed after File/Exit", rows)
