@@ -11,6 +11,7 @@
 #include "shell/menu_keys.h"
 #include "shell/overlay.h"
 #include "shell/program_end.h"
+#include "shell/save_dialog.h"
 #include "text/form.h"
 
 namespace kovpc {
