@@ -27,10 +27,10 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only the viewer and the samples, without the tests and their libraries.
-# File / Exit and Ctrl-C end the viewer with status 1: a normal way out.
+# File / Exit ends the viewer with status 0, Ctrl-C with 130.
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kovpc samples
-	$(BUILD)/src/shell/kovpc $(SAMPLE) || [ $$? -eq 1 ]
+	$(BUILD)/src/shell/kovpc $(SAMPLE)
 
 test: test-plain test-sanitize
 

@@ -35,6 +35,10 @@ KEYS = [
     b"/5551234\rnnN?connect\r\x00\x4f\x00\x47\r",
     b"g12\rg10:16:00\rg0\rg99:99\r\x00\x3b/1B 08\r/1\r",
     b"h\x00\x3c\x00\x51\x00\x44o\x1bf\x1bpx",
+    # Save twice to one name (the question: No, then Yes), over the capture
+    # itself, and an empty field
+    b"\x00\x21sout.txt\r\x00\x21s\r\x1b\r\r\x00\x21s\x08\x08\x08\x08\x08\x08\x08c.kov\r"
+    b"\x00\x21s\x08\x08\x08\x08\x08\r\x1b\x00\x21oc.kov\r",
 ]
 
 

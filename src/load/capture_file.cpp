@@ -107,6 +107,10 @@ std::string open_error_message(const char* name, const FileResult& failed) {
   return fitted(opening ? "File Open Error: " : "File Read Error: ", name, failure_reason(failed));
 }
 
+std::string file_message(std::string_view prefix, std::string_view name, std::string_view reason) {
+  return fitted(prefix, name, reason);
+}
+
 std::string failure_reason(const FileResult& failed) {
   if (failed.step == FileResult::not_a_file) return "not a regular file";
   return std::strerror(failed.error);

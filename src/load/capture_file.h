@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "capture/capture.h"
 #include "load/file_access.h"
@@ -45,6 +46,9 @@ std::optional<std::string> why_not_a_capture(const CaptureImage& image);
 
 // The messages of a load, in the viewer's words: the status line shows them.
 std::string open_error_message(const char* name, const FileResult& failed);
+// "PREFIX NAME: REASON" in one row of the status line (79 characters), the
+// name shortened from its start to fit and shown as the screen can.
+std::string file_message(std::string_view prefix, std::string_view name, std::string_view reason);
 // Why a file could not be read: the system's text, or "not a regular file".
 std::string failure_reason(const FileResult& failed);
 std::string file_ok_message(const CaptureImage& image);

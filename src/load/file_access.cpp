@@ -60,6 +60,7 @@ class RealFiles final : public FileAccess {
     }
     result = read_until_end(fd, dest);
     ::close(fd);  // nothing was written, so a failed close loses nothing
+    if (result.step == FileResult::ok) result.file = id_of(file);
     return result;
   }
 
@@ -90,7 +91,23 @@ class RealFiles final : public FileAccess {
     return {};
   }
 
+  NameLookUp look_up(const char* name) override {
+    NameLookUp found;
+    struct stat entry {};
+    // The name itself: a link that leads nowhere is still replaced by a save.
+    found.taken = ::lstat(name, &entry) == 0;
+    if (::stat(name, &entry) == 0) {
+      found.directory = S_ISDIR(entry.st_mode);
+      found.file = id_of(entry);
+    }
+    return found;
+  }
+
  private:
+  static FileId id_of(const struct stat& file) {
+    return {static_cast<std::uint64_t>(file.st_dev), static_cast<std::uint64_t>(file.st_ino)};
+  }
+
   static bool write_all(int fd, std::span<const std::uint8_t> data) {
     std::size_t done = 0;
     while (done < data.size()) {

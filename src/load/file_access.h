@@ -4,9 +4,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace kovpc {
+
+// A file as the system knows it, whatever name leads to it (device and
+// inode): two names of one file have the same.
+struct FileId {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  friend bool operator==(const FileId&, const FileId&) = default;
+};
+
+// What a name stands for now.
+struct NameLookUp {
+  bool taken = false;          // something stands under it, even a dangling link
+  bool directory = false;      // it leads to a directory
+  std::optional<FileId> file;  // the file it leads to, when it leads to one
+};
 
 struct FileResult {
   enum Step : std::uint8_t {
@@ -17,8 +33,9 @@ struct FileResult {
     not_a_file,    // a fifo, a device or a socket: nothing is read from it
   };
   Step step = ok;
-  int error = 0;          // errno value of the failed step
-  std::size_t count = 0;  // bytes read
+  int error = 0;               // errno value of the failed step
+  std::size_t count = 0;       // bytes read
+  std::optional<FileId> file;  // the file read
 };
 
 class FileAccess {
@@ -30,6 +47,8 @@ class FileAccess {
   // under NAME before is left as it was. A device or a fifo under NAME is
   // written to, never replaced.
   virtual FileResult write(const char* name, std::span<const std::uint8_t> data) = 0;
+  // What NAME stands for, without opening it.
+  virtual NameLookUp look_up(const char* name) = 0;
 };
 
 // The files of the running system.

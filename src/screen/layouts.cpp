@@ -128,6 +128,7 @@ enum DialogKind : std::uint8_t {
   DIALOG_CLOSE,
   DIALOG_SAVE,
   DIALOG_GOTO,
+  DIALOG_REPLACE,
   DIALOG_KINDS
 };
 static_assert(int{DIALOG_FIND_TEXT} == int{FIND_TEXT} &&
@@ -137,16 +138,19 @@ static_assert(int{DIALOG_FIND_TEXT} == int{FIND_TEXT} &&
 constexpr const char* kAccept = "press Enter for (Accept)";
 constexpr const char* kAbort = "press Esc   for (Abort)";
 constexpr const char* kModify = "press Backspace to (Modify)";
+// The questions answered yes or no.
+constexpr const char* kYes = "press Enter for (Yes)";
+constexpr const char* kNo = "press Esc   for (No )";
 const char* const kDialogTexts[DIALOG_KINDS][kDialogTextRows] = {
     {"Search:", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
     {"Search backward:", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
     {"Search bytes (hex digits):", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
     {"Search bytes backward (hex digits):", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
     {"Please keyin the file name below:", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
-    {"Do you really want to close file:", nullptr, nullptr, nullptr, "press Enter for (Yes)",
-     "press Esc   for (No )", nullptr},
+    {"Do you really want to close file:", nullptr, nullptr, nullptr, kYes, kNo, nullptr},
     {"Save analysed text to target file:", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
     {"Go to record number or time:", nullptr, nullptr, nullptr, kAccept, kAbort, kModify},
+    {"The file exists. Replace it?", nullptr, nullptr, nullptr, kYes, kNo, nullptr},
 };
 
 void draw_dialog_box(DialogKind kind) {
@@ -186,23 +190,35 @@ void draw_goto_dialog() {
   con::gotoxy(kNameFieldCol, kNameFieldRow);
 }
 
-void draw_close_dialog() {
-  draw_dialog_box(DIALOG_CLOSE);
+// The name a question is about, in the magenta field: only its last 30
+// characters fit. The length is taken from the name itself, not from a
+// typing position, so that it never runs over the box.
+void draw_asked_name(const char* name) {
   con::textbackground(con::MAGENTA);
   blank_name_field(kNameFieldShown);
-  if (filename_buf[0] == '\0') {
-    con::cprintf("No file is openning.");
-    return;
-  }
-  // Only the last 30 characters fit the field. The length is taken from the
-  // name itself: after Enter without typing, buf_idx is 0 while the name
-  // loaded again may be long, and it must not run over the box.
   int len = 0;
-  while (len < kNameBufSize - 1 && filename_buf[len] != '\0') ++len;
-  const std::string shown = con::utf8_to_screen(std::string_view(filename_buf, len));
+  while (len < kNameBufSize - 1 && name[len] != '\0') ++len;
+  const std::string shown = con::utf8_to_screen(std::string_view(name, len));
   const std::size_t from = shown.size() > kNameFieldShown ? shown.size() - kNameFieldShown : 0;
   for (std::size_t i = from; i < shown.size(); ++i)
     con::putch(static_cast<unsigned char>(shown[i]));
+}
+
+void draw_close_dialog() {
+  draw_dialog_box(DIALOG_CLOSE);
+  if (filename_buf[0] == '\0') {
+    con::textbackground(con::MAGENTA);
+    blank_name_field(kNameFieldShown);
+    con::cprintf("No file is openning.");
+    return;
+  }
+  draw_asked_name(filename_buf);
+}
+
+// Save to File over a file that exists: the name typed, Yes or No.
+void draw_replace_dialog() {
+  draw_dialog_box(DIALOG_REPLACE);
+  draw_asked_name(sfilename_buf);
 }
 
 }  // namespace
@@ -257,6 +273,9 @@ void win_formater(std::uint8_t win_idx) {
       break;
     case WIN_OPTG:
       draw_goto_dialog();
+      break;
+    case WIN_OPTFR:
+      draw_replace_dialog();
       break;
     default:
       break;

@@ -24,11 +24,12 @@ WINDOWS optfs {11, 0, null_func, 20, 10, 59, 19, con::BLACK, con::CYAN};
 WINDOWS kovh  {12, 0, null_func,  2,  3, 79, 23, con::BLACK, con::CYAN};
 WINDOWS optsr {13, 0, null_func, 20, 10, 59, 19, con::BLACK, con::CYAN};
 WINDOWS optg  {14, 0, null_func, 20, 10, 59, 19, con::BLACK, con::CYAN};
+WINDOWS optfr {15, 0, null_func, 20, 10, 59, 19, con::BLACK, con::CYAN};
 // clang-format on
 
-WINDOWS* const win_table[kWindowCount + 1] = {nullptr, &kov,   &opt,   &stt,   &optf,
-                                              &optp,   &optc,  &optfo, &optfc, &optm,
-                                              &kovf,   &optfs, &kovh,  &optsr, &optg};
+WINDOWS* const win_table[kWindowCount + 1] = {nullptr, &kov,   &opt,   &stt,  &optf, &optp,
+                                              &optc,   &optfo, &optfc, &optm, &kovf, &optfs,
+                                              &kovh,   &optsr, &optg,  &optfr};
 
 std::uint8_t win_active = WIN_KOV;
 WINDOWS* wptr = &kov;

@@ -33,12 +33,14 @@ enum : std::uint8_t {
   WIN_KOVH = 12,   // key help, over the main area
   WIN_OPTSR = 13,  // Search dialog
   WIN_OPTG = 14,   // Go to dialog
+  WIN_OPTFR = 15,  // the question before Save replaces a file
 };
-inline constexpr int kWindowCount = 14;
+inline constexpr int kWindowCount = 15;
 
 // The window records. Their key handlers live in the shell, which binds them
 // at start-up (bind_key_handler); until then every record has null_func.
-extern WINDOWS kov, opt, stt, optf, optp, optc, optfo, optfc, optm, kovf, optfs, kovh, optsr, optg;
+extern WINDOWS kov, opt, stt, optf, optp, optc, optfo, optfc, optm, kovf, optfs, kovh, optsr, optg,
+    optfr;
 extern WINDOWS* const win_table[kWindowCount + 1];  // entry 0 unused
 
 extern std::uint8_t win_active;

@@ -12,9 +12,9 @@
 #include "shell/keys.h"
 #include "shell/load_file.h"
 #include "shell/main_keys.h"
+#include "shell/name_dialog.h"
 #include "shell/name_field.h"
 #include "shell/overlay.h"
-#include "shell/save_file.h"
 #include "shell/startup.h"
 #include "text/form.h"
 #include "views/hex_view.h"
@@ -23,7 +23,12 @@
 namespace kovpc {
 namespace {
 
+// The loaded capture's name while the dialog holds the field: Esc puts it
+// back.
 char name_before_open[kNameBufSize];
+// The name last accepted with Enter, whether it loaded or not: the next
+// dialog starts with it, so that a mistyped name can be mended.
+char last_open_name[kNameBufSize];
 
 void open_and_draw(std::uint8_t win_idx) {
   win_open(win_idx);
@@ -66,6 +71,11 @@ void win_file_open(std::uint8_t val) {
       field_backspace(open_name_field());
       break;
     case KEY_CR:
+      if (filename_buf[0] == '\0') {
+        say_no_name();
+        break;
+      }
+      std::memcpy(last_open_name, filename_buf, kNameBufSize);
       if (trans_kov()) {
         msg_flag.file_mode = 1;  // a newly loaded file is shown as text
         close_overlay(WIN_OPTFO);
@@ -77,36 +87,13 @@ void win_file_open(std::uint8_t val) {
       }
       break;
     case KEY_ESC:
-      // What was typed goes: the name is the one before, for Enter alone and
-      // for a reload after a filter change.
+      // What was typed goes: the name is the loaded capture's again, for a
+      // reload after a filter change.
       std::memcpy(filename_buf, name_before_open, kNameBufSize);
       close_overlay(WIN_OPTFO);
       break;
     default:
       field_type(open_name_field(), val);
-      break;
-  }
-}
-
-void win_file_save(std::uint8_t val) {
-  switch (val) {
-    case KEY_EXTENDED:
-      read_scan_code();
-      break;
-    case KEY_BS:
-      field_backspace(save_name_field());
-      break;
-    case KEY_CR:
-      save_kov();
-      sbuf_idx = 0;
-      win_file_save(KEY_ESC);
-      break;
-    case KEY_ESC:
-      // Only the rectangle comes back: the view under it is as it was.
-      close_overlay(WIN_OPTFS);
-      break;
-    default:
-      field_type(save_name_field(), val);
       break;
   }
 }
@@ -137,26 +124,24 @@ void win_file_close(std::uint8_t val) {
 
 void open_file_dialog() {
   std::memcpy(name_before_open, filename_buf, kNameBufSize);
-  buf_idx = 0;
+  std::memcpy(filename_buf, last_open_name, kNameBufSize);
   open_overlay(WIN_OPTFO);
-  con::set_text_entry(true);
-}
-
-void open_save_dialog() {
-  if (const char* refusal = no_text_reason()) {
-    status_msg(refusal);
-    return;
-  }
-  open_overlay(WIN_OPTFS);
+  field_show(open_name_field());
   con::set_text_entry(true);
 }
 
 void load_named_file(const char* name) {
   open_file_dialog();
+  field_clear(open_name_field());
   for (const char* p = name; *p != '\0'; ++p) {
     field_type(open_name_field(), static_cast<std::uint8_t>(*p));
   }
   win_file_open(KEY_CR);
+}
+
+void reset_dialogs() {
+  std::memset(name_before_open, 0, sizeof name_before_open);
+  std::memset(last_open_name, 0, sizeof last_open_name);
 }
 
 }  // namespace kovpc

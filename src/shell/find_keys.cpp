@@ -18,6 +18,7 @@
 #include "text/form.h"
 #include "views/hex_search.h"
 #include "views/hex_view.h"
+#include "views/selection.h"
 #include "views/status_block.h"
 #include "views/text_marks.h"
 #include "views/text_paging.h"
@@ -31,6 +32,13 @@ constexpr char kNoSearch[] = "No search yet: / searches forward, ? backward";
 constexpr char kNotFound[] = "Not found: ";
 constexpr char kFromStart[] = "Continued from the start";
 constexpr char kFromEnd[] = "Continued from the end";
+// A match in free ring space or in a record the filter left out: the
+// selection stays where it was.
+constexpr char kInNoRecord[] = "In no record shown";
+constexpr char kFromStartInNoRecord[] = "From start, in no record";
+constexpr char kFromEndInNoRecord[] = "From end, in no record";
+static_assert(sizeof kFromStart - 1 <= kStatusNoteWidth &&
+              sizeof kFromStartInNoRecord - 1 <= kStatusNoteWidth);
 // The status line holds 78 characters from column 2.
 constexpr std::size_t kShownPattern = 78 - (sizeof kNotFound - 1);
 
@@ -67,8 +75,16 @@ void search_text(bool forward) {
   if (match->wrapped) show_status_note(forward ? kFromStart : kFromEnd);
 }
 
+// What the note beside the status block says after a byte match, if anything.
+const char* byte_match_note(bool wrapped, bool in_record, bool forward) {
+  if (in_record) return wrapped ? (forward ? kFromStart : kFromEnd) : nullptr;
+  if (!wrapped) return kInNoRecord;
+  return forward ? kFromStartInNoRecord : kFromEndInNoRecord;
+}
+
 // The same in the ring, line by line: the dump shows the line that holds
-// the first byte of the match at the top.
+// the first byte of the match at the top, and the record that holds that
+// byte is selected.
 void search_bytes(bool forward) {
   const std::uint16_t top = raw.line_no % kRingLines;
   const std::uint16_t line = forward ? (top + 1) % kRingLines : top;
@@ -77,8 +93,12 @@ void search_bytes(bool forward) {
     say_not_found(hex_text(byte_pattern));
     return;
   }
+  const auto record = record_holding(match->at);
+  if (record) raw.item_idx = *record;
   hex_show_line(static_cast<std::uint16_t>(match->at / 16));
-  if (match->wrapped) show_status_note(forward ? kFromStart : kFromEnd);
+  if (const char* note = byte_match_note(match->wrapped, record.has_value(), forward)) {
+    show_status_note(note);
+  }
 }
 
 bool have_pattern() {

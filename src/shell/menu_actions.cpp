@@ -11,6 +11,7 @@
 #include "shell/menu_keys.h"
 #include "shell/overlay.h"
 #include "shell/program_end.h"
+#include "shell/save_dialog.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -33,7 +34,7 @@ void replace_file_menu_by(std::uint8_t dialog) {
   con::textbackground(con::BLACK);
   con::_setcursortype(con::_NORMALCURSOR);
   for (int i = 0; i < con::kScreenCols * con::kScreenRows; ++i) con::putch(' ');
-  end_program(1);
+  end_program(kExitStatus);
 }
 
 void file_selection(std::uint8_t entry) {

@@ -89,13 +89,16 @@ void leave_menus() {
   win_active = WIN_KOV;
   if (msg_flag.filter) {
     // Read the file again with the new filter, then show it as after a load.
-    // A file that cannot be read any more leaves the text and view as they
-    // were, and the status line says why.
+    // A file that cannot be read any more, or is no capture any more, leaves
+    // the text, the view and the filter they were made with as they were,
+    // and the status line says why.
     msg_flag.filter = 0;
     if (filename_buf[0] == '\0') {
       status_msg("no data available");  // no file was ever named: nothing to reload
     } else if (trans_kov()) {
       show_loaded_capture();
+    } else {
+      keep_loaded_filter();
     }
   } else if (msg_flag.file_open && msg_flag.switching) {
     apply_switch();

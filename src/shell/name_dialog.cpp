@@ -1,8 +1,5 @@
 #include "shell/name_dialog.h"
 
-#include <cstring>
-
-#include "capture/names.h"
 #include "console/console.h"
 #include "screen/name_field.h"
 #include "screen/windows.h"
@@ -15,11 +12,11 @@ void open_name_dialog() {
   con::textbackground(con::MAGENTA);
 }
 
-void empty_name_field(char* name, std::uint8_t& typed) {
+void say_no_name() {
+  status_msg(kNoName);
+  // The status line took the console window: back into the field.
   open_name_dialog();
-  typed = 0;
-  std::memset(name, 0, kNameBufSize);
-  blank_name_field(kNameFieldShown);
+  con::gotoxy(kNameFieldCol, kNameFieldRow);
 }
 
 }  // namespace kovpc

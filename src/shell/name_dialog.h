@@ -1,5 +1,5 @@
-// The Open and Save dialogs as the loader and the saver leave them after
-// their work.
+// The window of the Open and Save dialogs, and what Enter on their empty
+// field does.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +8,9 @@ namespace kovpc {
 
 // Makes the dialog window current, with the field's magenta background.
 void open_name_dialog();
-// After a failed open, read or save: the name is emptied and the field
-// blanked, so the user types the name again.
-void empty_name_field(char* name, std::uint8_t& typed);
+// Enter with an empty field: nothing is opened or saved, the status line
+// says why, and typing goes on in the field.
+void say_no_name();
+inline constexpr char kNoName[] = "No file name: type one, or press Esc";
 
 }  // namespace kovpc

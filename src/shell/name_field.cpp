@@ -1,5 +1,6 @@
 #include "shell/name_field.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "capture/names.h"
@@ -44,6 +45,12 @@ void show_from(const NameField& field, std::size_t from) {
   for (const char c : shown) con::putch(static_cast<unsigned char>(c));
 }
 
+// The name's last characters that fit, from the field's start.
+void show_end(const NameField& field) {
+  const std::size_t chars = con::utf8_starts(name_of(field)).size();
+  show_from(field, chars < kVisible ? 0 : chars - kVisible);
+}
+
 }  // namespace
 
 NameField open_name_field() {
@@ -70,8 +77,7 @@ void field_type(NameField field, std::uint8_t ch) {
   field.buf[idx] = static_cast<char>(ch);
   ++idx;
   field.buf[idx] = '\0';
-  const std::size_t chars = con::utf8_starts(name_of(field)).size();
-  show_from(field, chars < kVisible ? 0 : chars - kVisible);
+  show_end(field);
 }
 
 void field_backspace(NameField field) {
@@ -83,15 +89,26 @@ void field_backspace(NameField field) {
   const std::size_t chars = starts.size() - 1;
   if (chars < kVisible) {
     // Erase the cell after the name. It is addressed directly rather than by
-    // stepping back from the cursor: after the Save dialog was opened again
-    // with a kept name the field is blank and the cursor at its start, and a
-    // step back would run over the box.
+    // stepping back from the cursor, which need not stand after the name (a
+    // status message drawn meanwhile), and a step back could run over the box.
     con::gotoxy(kFieldCol + static_cast<int>(chars), kFieldRow);
     con::putch(' ');
     con::gotoxy(kFieldCol + static_cast<int>(chars), kFieldRow);
   } else {
     show_from(field, chars - kVisible);
   }
+}
+
+void field_show(NameField field) {
+  *field.idx = static_cast<std::uint8_t>(strnlen(field.buf, kNameBufSize - 1));
+  field.buf[*field.idx] = '\0';
+  show_end(field);
+}
+
+void field_clear(NameField field) {
+  *field.idx = 0;
+  field.buf[0] = '\0';
+  blank_name_field(kVisible);
 }
 
 }  // namespace kovpc

@@ -22,5 +22,11 @@ void field_type(NameField field, std::uint8_t ch);
 // Removes the last character (all its bytes); nothing when the field is
 // empty.
 void field_backspace(NameField field);
+// Shows the name the buffer holds in the field just drawn (its last
+// characters when it is longer than the field), the typing position and the
+// cursor after it: the name Enter will use, to be edited.
+void field_show(NameField field);
+// Empties the name and the field.
+void field_clear(NameField field);
 
 }  // namespace kovpc

@@ -7,6 +7,12 @@ namespace kovpc {
 
 using program_end_handler = void (*)(int status);
 
+// File / Exit: the user's normal way out.
+inline constexpr int kExitStatus = 0;
+// Ctrl-Break: an interrupt, as the shell reports a program ended by SIGINT
+// (128 + 2).
+inline constexpr int kBreakExitStatus = 130;
+
 // Ends the program with STATUS: std::exit, or the handler set below, which
 // must not return (it may throw).
 [[noreturn]] void end_program(int status);

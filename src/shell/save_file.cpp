@@ -1,17 +1,26 @@
 #include "shell/save_file.h"
 
-#include <cstring>
-
 #include "capture/names.h"
 #include "console/console.h"
+#include "load/capture_file.h"
+#include "load/file_access.h"
 #include "load/viewer_bridge.h"
 #include "screen/layouts.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"
+#include "shell/file_error.h"
+#include "shell/load_file.h"
 #include "shell/main_keys.h"
-#include "shell/name_dialog.h"
 
 namespace kovpc {
+
+SaveStep save_step(const char* name) {
+  if (is_loaded_capture(name)) return SaveStep::refuse_capture;
+  const NameLookUp target = file_access().look_up(name);
+  // A directory is never replaced: the save itself says so, without a
+  // question first.
+  return target.taken && !target.directory ? SaveStep::ask_to_replace : SaveStep::write;
+}
 
 void save_kov() {
   con::gotoxy(4, 7);
@@ -21,24 +30,21 @@ void save_kov() {
     return;
   }
   const SaveResult saved = save_text(sfilename_buf);
+  if (saved.file.step != FileResult::ok) {
+    say_file_error(kSaveError, sfilename_buf, failure_reason(saved.file));
+    return;
+  }
   // Cleared first: the rest of a longer message (a load report) would stay
-  // after the short ones here.
+  // after the short one here.
   win_open(WIN_STT);
   win_formater(WIN_STT);
-  if (saved.file.step == FileResult::open_failed) {
-    status_printf(1, 1, "Error: Cannot open target file !");
-    empty_name_field(sfilename_buf, sbuf_idx);
-    return;
-  }
-  if (saved.file.step != FileResult::ok) {
-    status_printf(1, 1, "Error: Cannot write target file: %s", std::strerror(saved.file.error));
-    empty_name_field(sfilename_buf, sbuf_idx);
-    return;
-  }
   // The bytes in the file: the text without its record marks.
   status_printf(1, 1, "%zu bytes analysed file saved.", saved.written);
-  open_name_dialog();
-  con::_setcursortype(con::_NOCURSOR);
+  win_open(WIN_KOV);
+}
+
+void refuse_capture_file() {
+  say_file_error(kSaveError, sfilename_buf, kCaptureKept);
 }
 
 }  // namespace kovpc

@@ -1,11 +1,27 @@
-// File / Save to File: the saver's result on the status line.
+// File / Save to File: where the text may go, and the saver's result on the
+// status line.
 #pragma once
+
+#include <cstdint>
 
 namespace kovpc {
 
+// What Enter in the Save dialog leads to for the name typed.
+enum class SaveStep : std::uint8_t {
+  write,           // nothing stands under the name (or a directory, which the save refuses)
+  ask_to_replace,  // a file stands there: the user says whether it goes
+  refuse_capture,  // the file the capture shown was read from
+};
+SaveStep save_step(const char* name);
+
 // Writes the analysed text, without record marks, to the file named in
-// sfilename_buf and says how it went on the status line. With no analysed
-// text nothing is written: the status line says why.
+// sfilename_buf and says how it went on the status line; a failure names the
+// file and the reason. With no analysed text nothing is written: the status
+// line says why.
 void save_kov();
+
+// The status line says that the capture's own file is not written over.
+void refuse_capture_file();
+inline constexpr char kCaptureKept[] = "the loaded capture, never overwritten";
 
 }  // namespace kovpc

@@ -13,6 +13,7 @@
 #include "shell/main_keys.h"
 #include "shell/menu_keys.h"
 #include "shell/program_end.h"
+#include "shell/save_dialog.h"
 #include "text/form.h"
 
 namespace kovpc {
@@ -39,7 +40,7 @@ void bind_key_handlers() {
       {WIN_KOV, win_kov_key},    {WIN_OPTF, win_opt_key},    {WIN_OPTP, win_opt_key},
       {WIN_OPTC, win_opt_key},   {WIN_OPTFO, win_file_open}, {WIN_OPTFC, win_file_close},
       {WIN_OPTM, win_opt_key},   {WIN_OPTFS, win_file_save}, {WIN_KOVH, win_help_key},
-      {WIN_OPTSR, win_find_key}, {WIN_OPTG, win_goto_key},
+      {WIN_OPTSR, win_find_key}, {WIN_OPTG, win_goto_key},   {WIN_OPTFR, win_file_replace},
   };
   for (const auto& h : kHandlers) bind_key_handler(h.win, h.handler);
 }

@@ -3,14 +3,15 @@
 
 #include <cstdint>
 
+#include "shell/program_end.h"
+
 namespace kovpc {
 
 // The filters to ALL, no file open, hex mode, nothing pending.
 void init_sys();
 // Ctrl-Break: a message at the cursor of the current window, the text buffer
-// released, and the program ends at once with kBreakExitStatus.
+// released, and the program ends at once with kBreakExitStatus (130).
 int c_break();
-inline constexpr int kBreakExitStatus = 1;
 
 // Binds the key handlers, sets up the screen (menu bar, status line, frame,
 // blank main area, no cursor), installs c_break, empties the text buffer,

@@ -1,5 +1,7 @@
 #include "views/hex_view.h"
 
+#include <algorithm>
+
 #include "capture/ring.h"
 #include "console/console.h"
 #include "screen/layouts.h"
@@ -15,42 +17,24 @@ constexpr char h2a[] = "0123456789ABCDEF";
 char line_no_buf[5];
 
 constexpr std::uint16_t kLastLine = kRingLines - 1;
-constexpr std::uint16_t kLastFullPage = kRingLines - 21;  // 491: PgDn stops here
 constexpr std::uint16_t kHexRows = 20;
+// The page that ends with the ring's last line (offset 1FF0): PgDn and End
+// stop here.
+constexpr std::uint16_t kLastFullPage = kRingLines - kHexRows;
 
-// Ring offsets from .. to (exclusive); a part that wraps takes two.
-struct Span {
-  std::uint16_t from = 0, to = 0;
-  bool holds(std::uint16_t at) const { return at >= from && at < to; }
+// The selected record as the dump marks it: the header, then the payload.
+struct Marked {
+  std::uint16_t start = 0;    // ring offset of its first header byte
+  std::uint16_t payload = 0;  // its length field
 };
 
-// Where the selected record's header and payload lie in the ring.
-struct RecordPlace {
-  Span header[2];
-  Span payload[2];
-};
-
-// Fills `place` from the record at `start` with `len` payload bytes; false
-// when the record cannot be placed (no payload, or it covers the ring).
-bool place_record(std::uint16_t start, std::uint16_t len, RecordPlace* place) {
-  const std::uint16_t a = start % kRingSize;
-  const std::uint16_t b = (a + kRecordHeaderSize) % kRingSize;
-  const std::uint16_t c = (a + kRecordHeaderSize + len) % kRingSize;
-  if (a < b && b < c) {  // in one piece
-    *place = {{{a, b}, {}}, {{b, c}, {}}};
-  } else if (c < a && a < b) {  // payload wraps past the ring end
-    *place = {{{a, b}, {}}, {{b, kRingSize}, {0, c}}};
-  } else if (b < c && c < a) {  // header wraps
-    *place = {{{a, kRingSize}, {0, b}}, {{b, c}, {}}};
-  } else {
-    return false;
-  }
-  return true;
-}
-
-std::uint8_t background_of(const RecordPlace& place, std::uint16_t at) {
-  if (place.header[0].holds(at) || place.header[1].holds(at)) return con::RED;
-  if (place.payload[0].holds(at) || place.payload[1].holds(at)) return con::CYAN;
+// Measured from the record's start, so a record that wraps past the ring end
+// needs no second piece, one of length 0 marks its header alone, and one
+// whose length claims the whole ring or more marks every byte once.
+std::uint8_t background_of(const Marked& marked, std::uint16_t at) {
+  const int from_start = (at + kRingSize - marked.start) % kRingSize;
+  if (from_start < kRecordHeaderSize) return con::RED;
+  if (from_start < kRecordHeaderSize + marked.payload) return con::CYAN;
   return wptr->winbackground;
 }
 
@@ -75,7 +59,11 @@ bool hex_key_step(std::uint8_t val) {
       raw.line_no = raw.line_no > kHexRows ? raw.line_no - kHexRows : 0;
       return true;
     case SCAN_PGDN:
-      raw.line_no = raw.line_no < kLastFullPage ? raw.line_no + kHexRows : kLastFullPage;
+      // A page on, up to the last full page; from a page that already shows
+      // the ring's last line (Down goes on round the ring) it stays.
+      if (raw.line_no < kLastFullPage) {
+        raw.line_no = std::min<std::uint16_t>(raw.line_no + kHexRows, kLastFullPage);
+      }
       return true;
     case SCAN_HOME:
       raw.line_no = 0;
@@ -100,14 +88,14 @@ bool hex_key_step(std::uint8_t val) {
 
 // The dump shows the whole ring image, recorded or not, so it reads the
 // image by offset rather than through the cursor, which stops at the tail.
-void draw_dump_row(int row, std::uint16_t line, const RecordPlace& place) {
+void draw_dump_row(int row, std::uint16_t line, const Marked& marked) {
   con::gotoxy(1, row);
   line_no(static_cast<std::uint16_t>(line * 16), line_no_buf);
   con::cprintf("%s : ", line_no_buf);
   for (std::uint16_t i = 0; i < 16; ++i) {
     const std::uint16_t at = static_cast<std::uint16_t>(line * 16 + i);
     const std::uint8_t byte = raw.bufferhead[at];
-    con::textbackground(background_of(place, at));
+    con::textbackground(background_of(marked, at));
     con::putch(' ');
     con::putch(h2a[byte >> 4]);
     con::putch(h2a[byte & 0x0F]);
@@ -144,11 +132,11 @@ void draw_hex_view(bool over_text) {
     return;
   }
   read_item_header();
-  RecordPlace place;
-  if (!place_record(raw.item_pos[raw.item_idx], raw.item_len, &place)) return;
+  const Marked marked{static_cast<std::uint16_t>(raw.item_pos[raw.item_idx] % kRingSize),
+                      raw.item_len};
   if (over_text) blank_last_columns();
   for (std::uint16_t r = 0; r < kHexRows; ++r) {
-    draw_dump_row(r + 1, static_cast<std::uint16_t>((raw.line_no + r) % kRingLines), place);
+    draw_dump_row(r + 1, static_cast<std::uint16_t>((raw.line_no + r) % kRingLines), marked);
   }
   show_hex_status();
 }

@@ -1,5 +1,7 @@
 #include "views/selection.h"
 
+#include <algorithm>
+
 #include "capture/ring.h"
 
 namespace kovpc {
@@ -30,6 +32,28 @@ void read_item_header() {
   raw.item_dir = static_cast<std::uint8_t>(time >> 31);
   raw.item_type = static_cast<std::uint8_t>(header >> 13);
   raw.item_len = header & 0x1FFF;
+}
+
+std::uint16_t record_size(std::uint16_t k) {
+  // Read by offset, not through the cursor: the header of a record that
+  // wraps lies on both sides of the ring end.
+  const std::uint16_t at = raw.item_pos[k] % kRingSize;
+  const int length = (raw.bufferhead[at] << 8 | raw.bufferhead[(at + 1) % kRingSize]) & 0x1FFF;
+  const int size = kRecordHeaderSize + length + length % 2;
+  return static_cast<std::uint16_t>(std::min(size, kRingSize));
+}
+
+std::optional<std::uint16_t> record_holding(std::uint16_t at) {
+  std::optional<std::uint16_t> found;
+  int nearest = kRingSize;
+  for (std::uint16_t k = 0; k < raw.item_am && k < kMaxRecords; ++k) {
+    const int from_start = (at + kRingSize - raw.item_pos[k] % kRingSize) % kRingSize;
+    if (from_start < record_size(k) && from_start < nearest) {
+      found = k;
+      nearest = from_start;
+    }
+  }
+  return found;
 }
 
 std::uint32_t record_time(std::uint16_t k) {

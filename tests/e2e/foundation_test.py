@@ -123,6 +123,8 @@ def ctrl_break(program):
         at = next(i for i, r in enumerate(rows) if r.startswith("status="))
         check(at > 0 and rows[at - 1] == BREAK_MESSAGE,
               "the Ctrl-Break message left readable above the exit status", rows)
+        # As the shell reports a program ended by an interrupt: 128 + SIGINT.
+        check(rows[at] == "status=%d" % (128 + signal.SIGINT), "exit status 130", rows)
         check_shell_usable(pane)
 
 
@@ -165,7 +167,7 @@ def file_exit(program):
         pane.send("Down", "Down", "Down", "Enter")
         rows = pane.wait_text("status=")
         at = next(i for i, r in enumerate(rows) if r.startswith("status="))
-        check(rows[at] == "status=1", "exit status 1", rows)
+        check(rows[at] == "status=0", "exit status 0: the normal way out", rows)
         check(at > 0 and rows[at - 1].endswith("; echo status=$?"),
               "nothing printed after File/Exit", rows)
         check_shell_usable(pane)

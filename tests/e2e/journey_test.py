@@ -161,9 +161,19 @@ def dialog_field(rows):
     return rows[12][22:52].rstrip()
 
 
+def erase_field(pane):
+    """Backspace until the field of the open dialog is empty: it shows the
+    name used last (a name holds at most 79 bytes)."""
+    if dialog_field(pane.capture()):
+        pane.send(*["BSpace"] * 80)
+    pane.wait_for(lambda rows: dialog_field(rows) == "", "an empty field")
+
+
 def type_name(pane, title, name):
-    """Types a name into the open dialog; the field shows its last 30 characters."""
+    """Types a name into the open dialog, over the name it showed; the field
+    shows its last 30 characters."""
     pane.wait_text(title)
+    erase_field(pane)
     pane.type(name)
     pane.wait_for(lambda rows: dialog_field(rows) == name[-30:], "%r in the field" % name)
 
@@ -314,15 +324,15 @@ def close_and_reopen(program, kovdump, capture):
         shlex.quote(folder), shlex.quote(program), shlex.quote(capture)))
     with Pane(command) as pane:
         wait_page(pane, dump, 0)
-        # Enter without typing loads the name kept from the last load again.
+        # The Open dialog shows the name loaded last: Enter loads it again.
         pane.send("NPage")
         wait_page(pane, dump, 20)
         choose(pane, "M-f", "Open...")
-        pane.wait_text(OPEN_TITLE)
+        pane.wait_for(lambda rows: OPEN_TITLE in "".join(rows)
+                      and dialog_field(rows) == capture[-30:], "the name in the field")
         pane.send("Enter")
         wait_page(pane, dump, 0)
-        # Nothing was typed this time, yet only the name's last 30 characters
-        # fit the field.
+        # Only the name's last 30 characters fit the field.
         close_file(pane, capture[-30:])
         wait_start_screen(pane)  # the status block goes with the capture
         pane.send("F1")
@@ -349,7 +359,7 @@ def file_exit(program, kovdump, capture):
         choose(pane, "M-f", "Exit")
         rows = pane.wait_text("status=")
         at = next(i for i, r in enumerate(rows) if r.startswith("status="))
-        check(rows[at] == "status=1", "exit status 1", rows)
+        check(rows[at] == "status=0", "exit status 0: the normal way out", rows)
         # The command line may wrap in the 80-column pane.
         typed = "".join(rows[:at]).replace(" ", "")
         check(typed.endswith(";echostatus=$?"), "nothing printed after File/Exit", rows)

@@ -95,9 +95,15 @@ Figures measure_text_view() {
       [] { kovpc::mode_text_key(kovpc::SCAN_PGDN); });
 }
 
+// From the ring's first page: from the sample's head, near the ring's end,
+// PgDn stops at the last full page after a few lines, which is no repaint.
 Figures measure_hex_view() {
   return measure(
-      "hex view", [] { kovpc::mode_hex_key(kovpc::KEY_ESC); },
+      "hex view",
+      [] {
+        kovpc::mode_hex_key(kovpc::KEY_ESC);
+        kovpc::mode_hex_key(kovpc::SCAN_HOME);
+      },
       [] { kovpc::mode_hex_key(kovpc::SCAN_DOWN); }, [] { kovpc::mode_hex_key(kovpc::SCAN_UP); },
       [] { kovpc::mode_hex_key(kovpc::SCAN_PGDN); });
 }

@@ -53,6 +53,12 @@ class LoaderTest : public ::testing::Test {
     kovpc::trans_kov();
   }
 
+  // The same, with trans_kov's answer: whether the file was taken.
+  bool trans_kov_of(const char* name) {
+    std::strcpy(kovpc::filename_buf, name);
+    return kovpc::trans_kov();
+  }
+
   void load_description(std::string_view description) {
     add("capture.kov", description);
     load("capture.kov");

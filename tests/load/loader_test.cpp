@@ -47,15 +47,6 @@ TEST_F(LoaderTest, LoadsIndexesAndAnalyses) {
                                    "KOV raw data is being analyzed............", "Please wait!"}));
 }
 
-TEST_F(LoaderTest, EmptyRing) {
-  load_description("record at 0 1 \"A\"\n");
-  load_description("head 20\ntail 20\n");
-  EXPECT_EQ(status_row(), " Empty RAW Data Buffer");
-  EXPECT_EQ(msg_flag.file_open, 1);
-  EXPECT_EQ(raw.item_am, 0);
-  EXPECT_EQ(form.ptr, nullptr);  // no analysis
-}
-
 TEST_F(LoaderTest, WalkEnds) {
   struct Case {
     const char* description;
@@ -119,18 +110,12 @@ TEST_F(LoaderTest, OpenErrorThenGoodName) {
   load_description("record at 0 1 \"A\"\n");
   const std::vector<std::uint8_t> image(Mon_Buf, Mon_Buf + kCaptureFileSize);
   const std::string text(reinterpret_cast<char*>(form.ptr), form.am);
-  buf_idx = 7;
-  win_active = WIN_OPTFO;  // typed into the Open dialog
-  load("missing.kov");
+  EXPECT_FALSE(trans_kov_of("missing.kov"));
   EXPECT_EQ(status_row(), "File Open Error: missing.kov: No such file or directory");
   // The capture loaded before stays, with its text and its name.
   EXPECT_EQ(msg_flag.file_open, 1);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(form.ptr), form.am), text);
   EXPECT_STREQ(filename_buf, "capture.kov");
-  EXPECT_EQ(buf_idx, 0);
-  // The dialog's name field is blanked: column 4, row 4 of window 7.
-  EXPECT_EQ(kovtest::cells(13, 23, 52), std::string(30, ' '));
-  EXPECT_EQ(kovtest::attr(23, 13) >> 4, 5);
   EXPECT_EQ(std::vector<std::uint8_t>(Mon_Buf, Mon_Buf + kCaptureFileSize), image);
   EXPECT_EQ(raw.item_am, 1);
 
@@ -168,39 +153,45 @@ TEST_F(LoaderTest, EveryRecordOfAFullRingIsIndexed) {
   EXPECT_EQ(status_row(), "");
 }
 
-TEST_F(LoaderTest, ShortFileHasNoTrailer) {
-  load_description("record at 0 1 \"AB\"\n");
-  load_description("record at 0 1 \"CD\"\nsize 100\n");
-  EXPECT_EQ(status_row(), " Not a capture file: 100 of 8200 bytes, no ring head and tail");
-  EXPECT_EQ(msg_flag.file_open, 1);
-  EXPECT_EQ(raw.item_am, 0);
-  EXPECT_EQ(raw.ring_head, 0);
-  EXPECT_EQ(raw.ring_tail, 0);
-  EXPECT_EQ(form.ptr, nullptr);
-  // The file's bytes, and zeros after them: nothing of the previous file.
-  EXPECT_EQ(Mon_Buf[6], 'C');
-  EXPECT_TRUE(
-      std::all_of(Mon_Buf + 100, Mon_Buf + kCaptureFileSize, [](auto b) { return b == 0; }));
-}
-
-TEST_F(LoaderTest, HeadOrTailOutsideTheRing) {
+// A file that is read but is no capture that can be shown is refused before
+// anything of the capture loaded is touched: its image, ring, index, text and
+// name stay, and the status line says which file and why.
+TEST_F(LoaderTest, NoCaptureIsRefusedAndTheLoadedOneStays) {
   struct Case {
     const char* description;
-    const char* message;
+    std::vector<std::string> said;
   };
   const Case cases[] = {
+      {"record at 0 1 \"CD\"\nsize 100\n",
+       {"File Open Error: other.kov: Not a capture file: 100 of 8200 bytes"}},
+      {"head 20\ntail 20\n", {"File Open Error: other.kov: Empty capture: no record in the ring"}},
       {"record at 0 1 \"AB\"\nhead 9000\n",
-       " Damaged capture file: ring head 9000, tail 8 (0-8191 expected)"},
+       {"File Open Error: other.kov:",
+        "Damaged capture file: ring head 9000, tail 8 (0-8191 expected)"}},
       {"record at 0 1 \"AB\"\ntail 8192\n",
-       " Damaged capture file: ring head 0, tail 8192 (0-8191 expected)"},
+       {"File Open Error: other.kov:",
+        "Damaged capture file: ring head 0, tail 8192 (0-8191 expected)"}},
   };
-  for (const auto& c : cases) {
-    load_description(c.description);
-    EXPECT_EQ(status_row(), c.message);
-    EXPECT_EQ(raw.item_am, 0);
-    EXPECT_EQ(raw.ring_head, 0);
-    EXPECT_EQ(raw.ring_current, 0);
-    EXPECT_EQ(form.ptr, nullptr);
+  load_description("ring-start 40\nrecord at 0 1 \"A\"\nrecord at 0 2 \"B\"\n");
+  raw.item_idx = 1;
+  raw.line_no = 7;
+  const std::vector<std::uint8_t> image(Mon_Buf, Mon_Buf + kCaptureFileSize);
+  const std::vector<std::uint16_t> index = index_entries();
+  const std::string text(reinterpret_cast<char*>(form.ptr), form.am);
+  for (const Case& c : cases) {
+    add("other.kov", c.description);
+    kovtest::reported.clear();
+    EXPECT_FALSE(trans_kov_of("other.kov")) << c.description;
+    EXPECT_EQ(kovtest::reported, c.said);
+    EXPECT_EQ(std::vector<std::uint8_t>(Mon_Buf, Mon_Buf + kCaptureFileSize), image);
+    EXPECT_EQ(index_entries(), index);
+    EXPECT_EQ(raw.item_idx, 1);
+    EXPECT_EQ(raw.line_no, 7);
+    EXPECT_EQ(raw.ring_head, 40);
+    EXPECT_EQ(raw.ring_tail, 56);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(form.ptr), form.am), text);
+    EXPECT_STREQ(filename_buf, "capture.kov");
+    EXPECT_EQ(msg_flag.file_open, 1);
   }
 }
 

@@ -10,13 +10,17 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "capture/flags.h"
 #include "capture/names.h"
 #include "capture/ring.h"
 #include "console/console.h"
+#include "describe/capture_description.h"
+#include "load/capture_file.h"
 #include "load/file_access.h"
 #include "loader_fixture.h"
+#include "shell/save_file.h"
 
 namespace {
 
@@ -52,7 +56,6 @@ TEST_F(Save, DropsMarksAndEndsEveryLineWithCrLf) {
   EXPECT_EQ(saved("out.txt"), "headline\r\nAT\r\r\nbare\r\nlone\rend\r\n");
   // The count is the bytes in the file.
   EXPECT_EQ(status_row(), "31 bytes analysed file saved.");
-  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
   EXPECT_EQ(form.am, text.size());  // the text stays for another save
 }
 
@@ -82,16 +85,16 @@ TEST_F(Save, NoTextIsRefusedAndTheTargetKept) {
   EXPECT_EQ(status_row(), " no data available");
 }
 
+// A failed save names the file and the reason, and keeps the name for the
+// next Save dialog.
 TEST_F(Save, FailedWriteKeepsTheOldFile) {
   files.files["keep.txt"] = {'o', 'l', 'd'};
   set_text("new\r\n");
-  sbuf_idx = 8;
   files.fail_write = FileResult::io_failed;
   save("keep.txt");
   EXPECT_EQ(saved("keep.txt"), "old");
-  EXPECT_EQ(status_row(), "Error: Cannot write target file: Input/output error");
-  EXPECT_EQ(sfilename_buf[0], '\0');
-  EXPECT_EQ(sbuf_idx, 0);
+  EXPECT_EQ(status_row(), "File Save Error: keep.txt: Input/output error");
+  EXPECT_STREQ(sfilename_buf, "keep.txt");
 }
 
 // The real files, in a directory of the test's own.
@@ -130,9 +133,10 @@ TEST_F(RealSave, SavingTwiceReplacesAndKeepsThePermissions) {
 
 TEST_F(RealSave, UnopenableTargetIsReported) {
   set_text("text\r\n");
-  save((dir / "no" / "such" / "dir.txt").string());
-  EXPECT_EQ(status_row(), "Error: Cannot open target file !");
-  EXPECT_EQ(sfilename_buf[0], '\0');
+  const std::string target = (dir / "no" / "such" / "dir.txt").string();
+  save(target);
+  EXPECT_EQ(status_row(),
+            kovpc::file_message("File Save Error: ", target, "No such file or directory"));
   EXPECT_EQ(entries(), 0u);
 }
 
@@ -143,8 +147,8 @@ TEST_F(RealSave, DirectoryTargetIsNotReplaced) {
   const auto folder = dir / "folder";
   std::filesystem::create_directory(folder);
   save(folder.string());
-  EXPECT_EQ(status_row(), "Error: Cannot open target file !");
-  EXPECT_EQ(sfilename_buf[0], '\0');
+  EXPECT_EQ(status_row(),
+            kovpc::file_message("File Save Error: ", folder.string(), "Is a directory"));
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(entries(), 1u);
 }
@@ -156,9 +160,56 @@ TEST_F(RealSave, ReadOnlyTargetIsNotReplaced) {
   ::chmod(locked.c_str(), 0444);
   if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
   save(locked.string());
-  EXPECT_EQ(status_row(), "Error: Cannot open target file !");
+  EXPECT_EQ(status_row(),
+            kovpc::file_message("File Save Error: ", locked.string(), "Permission denied"));
   EXPECT_EQ(read(locked), "old");
   EXPECT_EQ(entries(), 1u);
+}
+
+// Save asks before it replaces a file, and refuses the loaded capture's own
+// file whatever name leads to it: the file read (device and inode), and the
+// file now under the capture's name.
+TEST_F(RealSave, WhatStandsUnderTheNameDecidesTheStep) {
+  const auto capture = kovpc::describe::build_capture("record at 0 1 \"ATZ\\r\"\n");
+  ASSERT_TRUE(capture.ok());
+  const auto write_file = [](const std::filesystem::path& path,
+                             const std::vector<std::uint8_t>& b) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  };
+  write_file(dir / "c.kov", capture.file);
+  EXPECT_EQ(save_step((dir / "c.kov").c_str()), SaveStep::ask_to_replace);  // nothing loaded yet
+  load((dir / "c.kov").c_str());
+  ASSERT_EQ(raw.item_am, 1);
+  std::filesystem::create_symlink(dir / "c.kov", dir / "link.kov");
+  std::filesystem::create_hard_link(dir / "c.kov", dir / "hard.kov");
+  std::filesystem::create_symlink(dir / "nowhere", dir / "dangling.txt");
+  std::filesystem::create_directory(dir / "folder");
+  std::ofstream(dir / "other.txt") << "other";
+  const struct {
+    std::filesystem::path name;
+    SaveStep step;
+  } before_the_move[] = {
+      {dir / "c.kov", SaveStep::refuse_capture},
+      {dir / "." / "c.kov", SaveStep::refuse_capture},
+      {dir / "link.kov", SaveStep::refuse_capture},
+      {dir / "hard.kov", SaveStep::refuse_capture},
+      {dir / "other.txt", SaveStep::ask_to_replace},
+      {dir / "dangling.txt", SaveStep::ask_to_replace},  // the link would be replaced
+      {dir / "folder", SaveStep::write},                 // the save says it cannot
+      {dir / "new.txt", SaveStep::write},
+  };
+  for (const auto& c : before_the_move) {
+    EXPECT_EQ(save_step(c.name.c_str()), c.step) << c.name;
+  }
+  // The capture's file moved away and another put under its name: both are
+  // the capture's.
+  std::filesystem::rename(dir / "c.kov", dir / "moved.kov");
+  std::filesystem::remove(dir / "hard.kov");
+  write_file(dir / "c.kov", capture.file);
+  EXPECT_EQ(save_step((dir / "moved.kov").c_str()), SaveStep::refuse_capture);
+  EXPECT_EQ(save_step((dir / "c.kov").c_str()), SaveStep::refuse_capture);
+  EXPECT_EQ(save_step((dir / "other.txt").c_str()), SaveStep::ask_to_replace);
 }
 
 TEST_F(RealSave, FullDiskLeavesTheOldFile) {
@@ -176,7 +227,8 @@ TEST_F(RealSave, FullDiskLeavesTheOldFile) {
   ::setrlimit(RLIMIT_FSIZE, &before);
   ::signal(SIGXFSZ, old_handler);
 
-  EXPECT_EQ(status_row(), "Error: Cannot write target file: File too large");
+  EXPECT_EQ(status_row(),
+            kovpc::file_message("File Save Error: ", target.string(), "File too large"));
   EXPECT_EQ(read(target), "old");
   EXPECT_EQ(entries(), 1u);  // no temporary file left behind
 }

@@ -275,9 +275,9 @@ TEST_F(LayoutTest, KeyHelpOverTheMainArea) {
       "│ PgUp PgDn    scroll by a page            Dialogs                           │",
       "│ Home End     first page / last page      characters  type                  │",
       "│ Left Right   previous / next record      Backspace   erase the last one    │",
-      "│ Enter        selected record to the top  Enter       accept, Close: yes    │",
-      "│ /  ?         search forward / backward   Esc         abort, Close: no      │",
-      "│ n  N         next / previous match                                         │",
+      "│ Enter        selected record to the top  Enter       accept, yes           │",
+      "│ /  ?         search forward / backward   Esc         abort, no             │",
+      "│ n  N         next / previous match       Close, Replace: Enter or Esc      │",
       "│ g            go to a record or a time    The hex view searches for bytes   │",
       "│ h  F2        this help                   typed as hex digits: 1B 08 01     │",
       "│ Ctrl-C       end the program                                               │",
@@ -349,7 +349,7 @@ TEST_F(LayoutTest, CloseDialogName) {
 
 TEST_F(LayoutTest, UnknownWindowNumbersDrawNothing) {
   const auto before = kovtest::snapshot();
-  for (int win : {0, 15, 255}) kovpc::win_formater(static_cast<std::uint8_t>(win));
+  for (int win : {0, 16, 255}) kovpc::win_formater(static_cast<std::uint8_t>(win));
   EXPECT_EQ(kovtest::snapshot(), before);
 }
 

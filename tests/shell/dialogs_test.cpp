@@ -63,13 +63,12 @@ TEST_F(DialogTest, OpenFieldScrollsFromThe30thCharacterAndBack) {
 }
 
 TEST_F(DialogTest, BackspaceOnAnEmptyFieldDoesNothing) {
-  std::strcpy(kovpc::filename_buf, "last.kov");
-  open_dialog(0);
+  open_dialog(0);  // no name was ever given: the field is empty
   const auto drawn = snapshot();
   press(kovpc::KEY_BS);
   EXPECT_EQ(snapshot(), drawn);
   EXPECT_EQ(kovpc::buf_idx, 0);
-  EXPECT_STREQ(kovpc::filename_buf, "last.kov");
+  EXPECT_STREQ(kovpc::filename_buf, "");
 
   type("ab\b\b\b");
   EXPECT_EQ(kovpc::buf_idx, 0);
@@ -129,6 +128,7 @@ TEST_F(DialogTest, NamesBeyondAsciiKeepTheirBytes) {
 
   // A character that does not fit the 79 bytes is left out whole.
   open_dialog(0);
+  erase_field();
   type(std::string(78, 'n') + "\xC3\xA9x");
   EXPECT_EQ(kovpc::buf_idx, 79);
   EXPECT_EQ(std::string(kovpc::filename_buf), std::string(78, 'n') + "x");
@@ -150,25 +150,72 @@ TEST_F(DialogTest, OpenLoadsAndShowsTheText) {
   EXPECT_EQ(status_row().find("no data available"), std::string::npos) << dump();
 }
 
-TEST_F(DialogTest, EnterWithoutTypingLoadsTheLastNameAgain) {
+// The field shows the name Enter uses: the one accepted last, loaded or
+// not, to be used again or edited. Nothing is hidden behind an empty field.
+TEST_F(DialogTest, TheFieldShowsTheNameEnterUses) {
   add_capture("a.kov", long_capture());
   open_file("a.kov");
   ASSERT_EQ(kovpc::raw.item_am, 24);
   add_capture("a.kov", "record at 0 1 \"AT\\r\"\n");  // the file changed on disk
 
   open_dialog(0);
-  EXPECT_EQ(field(), std::string(35, ' '));  // drawn empty all the same
+  EXPECT_EQ(field(), "a.kov" + std::string(30, ' '));
+  EXPECT_EQ(con::cursor_col(), kFieldLeft + 5);
+  EXPECT_EQ(con::cursor_type(), con::_NORMALCURSOR);
   press(kovpc::KEY_CR);
   EXPECT_EQ(kovpc::raw.item_am, 1);
   EXPECT_STREQ(kovpc::filename_buf, "a.kov");
   EXPECT_EQ(kovpc::msg_flag.file_open, 1);
 
-  // The first typed character starts a new name.
-  add_capture("b.kov", "record at 0 1 \"AT\\r\"\nrecord at 0 2 \"AT\\r\"\n");
+  // Typed characters go on from the name shown; Backspace edits it.
+  add_capture("a2.kov", "record at 0 1 \"AT\\r\"\nrecord at 0 2 \"AT\\r\"\n");
   open_dialog(0);
-  type("b.kov\r");
-  EXPECT_STREQ(kovpc::filename_buf, "b.kov");
+  type("\b\b\b\b2.kov");
+  EXPECT_EQ(field(), "a2.kov" + std::string(29, ' '));
+  press(kovpc::KEY_CR);
+  EXPECT_STREQ(kovpc::filename_buf, "a2.kov");
   EXPECT_EQ(kovpc::raw.item_am, 2);
+
+  // A name that failed is shown the next time, to be mended; the capture
+  // loaded keeps its name for the reload and the Close dialog.
+  open_file("a3.kov");
+  EXPECT_STREQ(kovpc::filename_buf, "a2.kov");
+  open_dialog(0);
+  EXPECT_EQ(field(), "a3.kov" + std::string(29, ' '));
+  EXPECT_STREQ(kovpc::filename_buf, "a3.kov");
+  press(kovpc::KEY_ESC);
+  EXPECT_STREQ(kovpc::filename_buf, "a2.kov");
+
+  // A long name: its end, as when it was typed.
+  const std::string long_name = std::string(40, 'd') + "/a.kov";
+  open_file(long_name);
+  open_dialog(0);
+  EXPECT_EQ(field(), long_name.substr(long_name.size() - 30) + std::string(5, ' '));
+  EXPECT_EQ(kovpc::buf_idx, long_name.size());
+  press(kovpc::KEY_ESC);
+}
+
+// Enter with the field emptied opens or saves nothing and says so; the
+// dialog stays for a name to be typed.
+TEST_F(DialogTest, EnterWithAnEmptyFieldSaysSo) {
+  add_capture("a.kov", long_capture());
+  open_file("a.kov");
+  const auto view = snapshot();
+  for (const int entry : {0, 2}) {  // Open..., Save to File
+    open_dialog(entry);
+    erase_field();
+    const auto dialog = snapshot();
+    press(kovpc::KEY_CR);
+    EXPECT_EQ(kovpc::win_active, entry == 0 ? kovpc::WIN_OPTFO : kovpc::WIN_OPTFS);
+    EXPECT_EQ(status_row(), " No file name: type one, or press Esc" + std::string(43, ' '));
+    EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(dialog, 23)) << entry;
+    type("a.kov");  // into the field, as before
+    EXPECT_EQ(field(), "a.kov" + std::string(30, ' '));
+    press(kovpc::KEY_ESC);
+    EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23)) << entry;
+  }
+  EXPECT_STREQ(kovpc::filename_buf, "a.kov");
+  EXPECT_EQ(files_.files.size(), 1u);
 }
 
 // A failed open changes nothing but the status line, which says which file
@@ -248,36 +295,42 @@ TEST_F(DialogTest, SaveWritesTheTextAndPutsTheScreenBack) {
   type("out.txt\r");
   ASSERT_EQ(files_.files.count("out.txt"), 1u);
   EXPECT_FALSE(files_.files["out.txt"].empty());
-  EXPECT_EQ(kovpc::sbuf_idx, 0);
+  EXPECT_STREQ(kovpc::sfilename_buf, "out.txt");
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
   // Only the dialog's rectangle is put back: rows 24-25 keep the saver's report.
   const auto now = snapshot();
   EXPECT_EQ(snapshot_rows(now, 23), snapshot_rows(view, 23));
 
-  // After a completed save, Enter alone saves to the same name again.
+  // The next Save dialog shows the name saved to, for Enter alone.
   files_.files.erase("out.txt");
   open_dialog(2);
+  EXPECT_EQ(field(), "out.txt" + std::string(28, ' '));
+  EXPECT_EQ(con::cursor_col(), kFieldLeft + 7);
   press(kovpc::KEY_CR);
   EXPECT_EQ(files_.files.count("out.txt"), 1u);
 }
 
-// An aborted Save keeps its typing position: the next dialog shows the kept
-// name again with the first typed character.
-TEST_F(DialogTest, AbortedSaveKeepsTheTypedName) {
+// An aborted Save changes nothing: what was typed goes, and the next dialog
+// shows the name it showed before.
+TEST_F(DialogTest, AbortedSaveChangesNothing) {
   add_capture("trace.kov", long_capture());
   open_file("trace.kov");
   open_dialog(2);
   type("ab");
   press(kovpc::KEY_ESC);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
-  EXPECT_EQ(kovpc::sbuf_idx, 2);
+  EXPECT_STREQ(kovpc::sfilename_buf, "");
+  EXPECT_TRUE(files_.files.count("ab") == 0);
 
   open_dialog(2);
-  EXPECT_EQ(field(), std::string(35, ' '));
-  type("c");
-  EXPECT_EQ(field(), "abc" + std::string(32, ' '));
-  EXPECT_STREQ(kovpc::sfilename_buf, "abc");
+  type("out.txt\r");
+  open_dialog(2);
+  type("\b\b\b\b\b\b\bother.txt");
+  press(kovpc::KEY_ESC);
+  open_dialog(2);
+  EXPECT_EQ(field(), "out.txt" + std::string(28, ' '));
+  EXPECT_STREQ(kovpc::sfilename_buf, "out.txt");
 }
 
 TEST_F(DialogTest, CloseYesAndNo) {

@@ -145,7 +145,9 @@ TEST_F(FindKeysTest, BeforeAnySearchNAndNSaySo) {
 }
 
 // The ring of calls.kov from offset 0: record 0 at 0 (6 + 11 bytes and a fill
-// byte), record 1 at 0x12, record 2 at 0x24 ("ATD5551201" from 0x2A).
+// byte), record 1 at 0x12, record 2 at 0x24 ("ATD5551201" from 0x2A), ...,
+// record 23 at 0x19E; free ring space (zeros) from the tail at 0x1B0. The
+// record whose bytes hold the first byte of the match is selected.
 TEST_F(FindKeysTest, HexViewSearchesTheRingForBytes) {
   press_scan(kovpc::SCAN_F1);
   type("/");
@@ -153,15 +155,74 @@ TEST_F(FindKeysTest, HexViewSearchesTheRingForBytes) {
   type("35 35 35 31 32 30 31\r");  // "5551201"
   EXPECT_EQ(kovpc::raw.line_no, 2);
   EXPECT_EQ(cells(3, 2, 7), "0020 :");
-  EXPECT_EQ(kovpc::raw.item_idx, 0);  // the selection stays
+  EXPECT_EQ(kovpc::raw.item_idx, 2);
+  EXPECT_EQ(status_row(), block(3));
+  EXPECT_EQ(attr(2 + 7 + 4 * 4, 3), 0x4F);  // its header (0x24) in red
   // Blanks do not matter, nor the case of the digits.
   type("/0d0a434f\r");  // CR LF "CO" from line 3 on: record 3's, at 0x3C
   EXPECT_EQ(kovpc::raw.line_no, 3);
+  EXPECT_EQ(kovpc::raw.item_idx, 3);
   type("?0D 0A 43 4F\r");  // back from line 3: record 1's, at 0x18
   EXPECT_EQ(kovpc::raw.line_no, 1);
+  EXPECT_EQ(kovpc::raw.item_idx, 1);
   press('N');  // round the ring start to record 23's
   EXPECT_EQ(kovpc::raw.line_no, (kovpc::raw.item_pos[23] + 6) / 16);
-  EXPECT_EQ(status_row().substr(55, 22), "Continued from the end");
+  EXPECT_EQ(kovpc::raw.item_idx, 23);
+  EXPECT_EQ(status_row(), block(24).substr(0, 55) + padded("Continued from the end").substr(0, 25));
+  // Zeros: first on record 23's fill byte (0x1AF), just before the free
+  // space: the record is selected.
+  press_scan(kovpc::SCAN_HOME);
+  type("/00 00 00 00\r");
+  EXPECT_EQ(kovpc::raw.line_no, 0x1A);
+  EXPECT_EQ(kovpc::raw.item_idx, 23);
+}
+
+// A match in free ring space selects nothing: the selection stays, and the
+// note beside the status block says why.
+TEST_F(FindKeysTest, HexMatchInFreeSpaceKeepsTheSelection) {
+  press_scan(kovpc::SCAN_F1);
+  press_scan(kovpc::SCAN_RIGHT);
+  press_scan(kovpc::SCAN_PGDN);
+  press_scan(kovpc::SCAN_PGDN);  // line 40, offset 0x280
+  type("/00 00 00 00\r");
+  EXPECT_EQ(kovpc::raw.line_no, 0x29);
+  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_EQ(status_row(), block(2).substr(0, 55) + padded("In no record shown").substr(0, 25));
+  // Backward from the first line: round the ring start, and said so too.
+  press_scan(kovpc::SCAN_HOME);
+  press('N');
+  EXPECT_EQ(kovpc::raw.line_no, kovpc::kRingLines - 1);
+  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_EQ(status_row(), block(2).substr(0, 55) + padded("From end, in no record").substr(0, 25));
+}
+
+// Bytes of a record the filter left out: no record shown holds them.
+TEST_F(FindKeysTest, HexMatchInARecordTheFilterLeftOut) {
+  // Records at 0 (AT, 12 bytes), 0x0C (D: 00 81 7F from 0x12), 0x16 (AT).
+  add_capture("mixed.kov",
+              "record at 0 10:00:00.00 \"ATD1\\r\"\n"
+              "record d 0 10:00:01.00 00 81 7F\n"
+              "record at 1 10:00:02.00 \"\\r\\nOK\\r\\n\"\n");
+  open_file("mixed.kov");
+  press_scan(kovpc::SCAN_ALT_P);
+  choose_entry(1);  // DTE-DCE alone
+  press(kovpc::KEY_ESC);
+  ASSERT_EQ(kovpc::raw.item_am, 2);
+  press_scan(kovpc::SCAN_F1);
+  press_scan(kovpc::SCAN_RIGHT);
+  type("/00 81 7F\r");
+  EXPECT_EQ(kovpc::raw.line_no, 1);
+  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_EQ(status_row().substr(55), padded("In no record shown").substr(0, 25));
+  press('n');  // the only match again, from the start of the ring
+  EXPECT_EQ(kovpc::raw.line_no, 1);
+  EXPECT_EQ(status_row().substr(55), padded("From start, in no record").substr(0, 25));
+  // Bytes of the shown record after it still select it.
+  type("?0D 0A 4F 4B\r");
+  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  type("?41 54 44\r");  // "ATD": record 1 of those shown
+  EXPECT_EQ(kovpc::raw.item_idx, 0);
+  EXPECT_EQ(kovpc::raw.line_no, 0);
 }
 
 TEST_F(FindKeysTest, HexTextThatIsNoBytesSaysWhy) {

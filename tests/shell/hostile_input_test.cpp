@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "capture/flags.h"
+#include "capture/names.h"
 #include "capture/ring.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
+#include "text/form.h"
 
 namespace kovtest {
 namespace {
@@ -32,33 +35,99 @@ TEST_F(ShellTest, KeysFasterThanTheScreenAreAllHandled) {
   EXPECT_EQ(snapshot(), one_by_one) << dump();
 }
 
-// What the Open dialog says for each kind of file that is no capture; the
-// capture loaded before (if any) stays.
-TEST_F(ShellTest, FilesThatAreNoCapture) {
+// A file that can be read but is no capture that can be shown is refused as
+// a file that cannot be opened is: the status line names it and says why,
+// and the capture shown (if any) stays exactly as it was.
+TEST_F(ShellTest, FilesThatAreNoCaptureAreRefused) {
   add_capture("short.kov", "size 100\nrecord at 0 1 \"A\"\n");
   add_capture("trailer.kov", "head 9000\n");
   add_capture("empty_ring.kov", "head 40\ntail 40\n");
+  add_capture("longer.kov", "record at 0 1 \"A\"\n");
+  files_.files["longer.kov"].push_back(0);
   files_.files["zero.kov"] = {};
+  files_.files["README.md"] = MemoryFiles::Bytes(9000, '#');
   struct Case {
     const char* name;
-    const char* status;  // the status line's first row, from column 1
-    bool open;           // a capture is open afterwards
+    std::string row24, row25;  // the status line, without trailing blanks
   };
   const Case cases[] = {
-      {"zero.kov", " Not a capture file: 0 of 8200 bytes, no ring head and tail", true},
-      {"short.kov", " Not a capture file: 100 of 8200 bytes, no ring head and tail", true},
-      {"trailer.kov", " Damaged capture file: ring head 9000, tail 0 (0-8191 expected)", true},
-      {"empty_ring.kov", " no data available", true},
-      {"none.kov", "File Open Error: none.kov: No such file or directory", false},
+      {"zero.kov", "File Open Error: zero.kov: Not a capture file: 0 of 8200 bytes", ""},
+      {"short.kov", "File Open Error: short.kov: Not a capture file: 100 of 8200 bytes", ""},
+      {"longer.kov", "File Open Error: longer.kov: Not a capture file: longer than 8200 bytes", ""},
+      {"README.md", "File Open Error: README.md: Not a capture file: longer than 8200 bytes", ""},
+      {"empty_ring.kov", "File Open Error: empty_ring.kov: Empty capture: no record in the ring",
+       ""},
+      // A reason too long to leave room for the name goes on to the second row.
+      {"trailer.kov", "File Open Error: trailer.kov:",
+       "Damaged capture file: ring head 9000, tail 0 (0-8191 expected)"},
+      {"none.kov", "File Open Error: none.kov: No such file or directory", ""},
   };
+  const auto status = [](int r) {
+    std::string text = row(r);
+    return text.erase(text.find_last_not_of(' ') + 1);
+  };
+  // Nothing loaded: nothing is, and the screen stays the start screen.
   for (const Case& c : cases) {
     start_shell();
     kovpc::set_file_access(&files_);
     open_file(c.name);
-    EXPECT_EQ(status_row().substr(0, std::string(c.status).size()), c.status) << c.name << dump();
-    EXPECT_EQ(kovpc::msg_flag.file_open, c.open ? 1 : 0) << c.name;
-    EXPECT_EQ(kovpc::raw.item_am, 0) << c.name;
+    EXPECT_EQ(status(24), c.row24) << c.name;
+    EXPECT_EQ(status(25), c.row25) << c.name;
+    EXPECT_EQ(kovpc::msg_flag.file_open, 0) << c.name;
+    EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(start_screen_, 23)) << c.name;
   }
+
+  // Over a capture shown with a filter, paged and a record selected.
+  add_capture("calls.kov", calls_capture());
+  open_file("calls.kov");
+  press_scan(kovpc::SCAN_ALT_P);
+  choose_entry(1);  // DTE-DCE alone: all of them here
+  press(kovpc::KEY_ESC);
+  press_scan(kovpc::SCAN_PGDN);
+  press_scan(kovpc::SCAN_RIGHT);
+  const std::string view = snapshot_rows(snapshot(), 23);
+  const std::string text(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am);
+  const std::vector<std::uint8_t> ring(kovpc::Mon_Buf, kovpc::Mon_Buf + kovpc::kCaptureFileSize);
+  for (const Case& c : cases) {
+    open_file(c.name);
+    EXPECT_EQ(status(24), c.row24) << c.name;
+    EXPECT_EQ(snapshot_rows(snapshot(), 23), view) << c.name;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am), text);
+    EXPECT_EQ(std::vector<std::uint8_t>(kovpc::Mon_Buf, kovpc::Mon_Buf + kovpc::kCaptureFileSize),
+              ring);
+    EXPECT_EQ(kovpc::raw.item_idx, 1) << c.name;
+    EXPECT_EQ(kovpc::raw.item_am, 24) << c.name;
+    EXPECT_STREQ(kovpc::filename_buf, "calls.kov");
+    EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x02);
+  }
+  // The view goes on where it was.
+  press_scan(kovpc::SCAN_DOWN);
+  EXPECT_NE(status(24).find("msg_no/(total)= 2/(24)"), std::string::npos) << dump();
+}
+
+// The reload after a filter change reads the file again: when it has become
+// no capture meanwhile, the text shown stays, with the filter it was made
+// with, and the status line says why.
+TEST_F(ShellTest, ReloadOfAFileThatBecameNoCaptureKeepsTheView) {
+  add_capture("calls.kov", calls_capture());
+  open_file("calls.kov");
+  press_scan(kovpc::SCAN_RIGHT);
+  const std::string view = snapshot_rows(snapshot(), 23);
+  files_.files["calls.kov"].resize(8000);  // cut short on disk
+  press_scan(kovpc::SCAN_ALT_P);
+  choose_entry(2);  // X.75 alone
+  press(kovpc::KEY_ESC);
+  EXPECT_EQ(row(24), "File Open Error: calls.kov: Not a capture file: 8000 of 8200 bytes" +
+                         std::string(14, ' '));
+  EXPECT_EQ(snapshot_rows(snapshot(), 23), view) << dump();
+  EXPECT_EQ(kovpc::raw.item_am, 24);
+  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  // The Prtcl menu shows the filter of the text shown.
+  EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x01);
+  press_scan(kovpc::SCAN_ALT_P);
+  EXPECT_EQ(marks(), "x    ");
+  press(kovpc::KEY_ESC);
+  EXPECT_EQ(kovpc::raw.item_am, 24);
 }
 
 }  // namespace

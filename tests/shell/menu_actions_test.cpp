@@ -210,6 +210,7 @@ void show_exit_screen() {
   std::fprintf(stderr, "screen %s, cursor %d\n", blank ? "blank" : "not blank", con::cursor_type());
 }
 
+// File / Exit is the normal way out: status 0.
 TEST_F(MenuActionTest, FileExitClearsTheScreenAndEnds) {
   EXPECT_EXIT(
       {
@@ -217,7 +218,7 @@ TEST_F(MenuActionTest, FileExitClearsTheScreenAndEnds) {
         press_scan(kovpc::SCAN_ALT_F);
         choose_entry(3);
       },
-      ::testing::ExitedWithCode(1), "screen blank, cursor 2");
+      ::testing::ExitedWithCode(0), "screen blank, cursor 2");
 }
 
 }  // namespace

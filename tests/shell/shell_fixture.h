@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "capture/names.h"
 #include "console/console.h"
 #include "describe/capture_description.h"
 #include "load/file_access.h"
@@ -65,13 +66,18 @@ class ShellTest : public ::testing::Test {
     files_.files[name] = capture.file;
   }
 
-  // File, Open..., the name typed, Enter.
+  // File, Open..., the name shown erased, the new one typed, Enter.
   static void open_file(const std::string& name) {
     press_scan(kovpc::SCAN_ALT_F);
     choose_entry(0);
+    erase_field();
     type(name);
     press(kovpc::KEY_CR);
   }
+
+  // Backspace until the field of the open dialog is empty (a name holds at
+  // most 79 bytes).
+  static void erase_field() { type(std::string(kovpc::kNameBufSize, '\b')); }
 
   // Moves the highlight of the open menu from the remembered entry to
   // `entry` and presses Enter.

@@ -67,7 +67,8 @@ TEST(KeyLoop, DispatchesToTheActiveWindow) {
 }
 
 // Ctrl-Break with a pull-down open: the message goes into the pull-down at
-// its cursor, and the program ends with status 1. The child process shows
+// its cursor, and the program ends with status 130, as the shell reports a
+// program ended by an interrupt. The child process shows
 // the window's rows on standard error as it exits.
 void show_file_menu_rows() {
   std::string text;
@@ -83,7 +84,7 @@ TEST(CtrlBreakDeathTest, MessageInTheCurrentWindowAndExitStatus) {
         std::atexit(show_file_menu_rows);
         con::raise_break();
       },
-      ::testing::ExitedWithCode(kovpc::kBreakExitStatus),
+      ::testing::ExitedWithCode(130),
       "Control-Break pressed\\.  Program aborting \\.\\.\\..*\n"
       "\\[  File  Prtcl  Channel  Mode ");
 }
@@ -97,7 +98,7 @@ TEST(CtrlBreakDeathTest, ReleasesTheTextBuffer) {
             [] { std::fprintf(stderr, "buffer %s\n", kovpc::form.ptr ? "kept" : "released"); });
         kovpc::c_break();
       },
-      ::testing::ExitedWithCode(1), "buffer released");
+      ::testing::ExitedWithCode(130), "buffer released");
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include "screen/menus.h"
 #include "screen/status_hook.h"
 #include "screen/windows.h"
+#include "shell/dialogs.h"
 #include "shell/escape_letter.h"
 #include "shell/find_keys.h"
 #include "shell/goto_keys.h"
 #include "shell/load_file.h"
+#include "shell/save_dialog.h"
 #include "text/form.h"
 #include "views/text_view.h"
 
@@ -34,6 +36,8 @@ void reset_everything() {
   kovpc::reset_escape();
   kovpc::reset_find();
   kovpc::reset_goto();
+  kovpc::reset_dialogs();
+  kovpc::reset_save_dialog();
 }
 
 }  // namespace kovtest

@@ -90,10 +90,13 @@ TEST_F(HexViewTest, ScrollLimits) {
     std::uint16_t to;
   };
   const Case cases[] = {
+      // PgDn: a page on, up to the page that ends with line 511 (1FF0); a
+      // page that shows line 511 already stays (Down goes on round the ring).
       {470, kovpc::SCAN_PGDN, 490},
-      {480, kovpc::SCAN_PGDN, 500},
-      {491, kovpc::SCAN_PGDN, 491},
-      {500, kovpc::SCAN_PGDN, 491},
+      {480, kovpc::SCAN_PGDN, 492},
+      {491, kovpc::SCAN_PGDN, 492},
+      {492, kovpc::SCAN_PGDN, 492},
+      {500, kovpc::SCAN_PGDN, 500},
       {15, kovpc::SCAN_PGUP, 0},
       {20, kovpc::SCAN_PGUP, 0},
       {21, kovpc::SCAN_PGUP, 1},
@@ -106,8 +109,8 @@ TEST_F(HexViewTest, ScrollLimits) {
       // Home and End: the first page and the last one, as PgDn ends.
       {300, kovpc::SCAN_HOME, 0},
       {0, kovpc::SCAN_HOME, 0},
-      {7, kovpc::SCAN_END, 491},
-      {500, kovpc::SCAN_END, 491},
+      {7, kovpc::SCAN_END, 492},
+      {500, kovpc::SCAN_END, 492},
       // Enter: the line of the selected record's first byte (at 0x1A5).
       {300, kovpc::KEY_CR, 26},
       {26, kovpc::KEY_CR, 26},
@@ -120,6 +123,12 @@ TEST_F(HexViewTest, ScrollLimits) {
     std::snprintf(offset, sizeof offset, "%04X", c.to * 16);
     EXPECT_EQ(main_row(1).substr(0, 4), offset);
   }
+  // The last page ends with the ring's last 16 bytes.
+  raw.line_no = 0;
+  kovpc::mode_hex_key(kovpc::SCAN_END);
+  EXPECT_EQ(main_row(20).substr(0, 7), "1FF0 : ");
+  for (int i = 0; i < 25; ++i) kovpc::mode_hex_key(kovpc::SCAN_PGDN);
+  EXPECT_EQ(main_row(20).substr(0, 7), "1FF0 : ");
 }
 
 TEST_F(HexViewTest, PageWrapsToTheRingStart) {
@@ -213,15 +222,71 @@ TEST_F(HexViewTest, StatusBlock) {
   EXPECT_EQ(kovtest::cells(25, 2, 20), "Tx:  X.75 on B2 ch ");
 }
 
-TEST_F(HexViewTest, EmptyPayloadLeavesTheScreenAsItWas) {
-  viewtest::make_index({{0x20, 0, 0, false}});
-  con::window(2, 3, 79, 22);
-  con::cprintf("text view");
-  const std::string before = kovtest::dump();
-  raw.line_no = 5;
-  kovpc::mode_hex_key(kovpc::SCAN_DOWN);
-  EXPECT_EQ(kovtest::dump(), before);
-  EXPECT_EQ(raw.line_no, 6);
+// A record of length 0 is its header alone; one of length 8186 fills the
+// ring, and a length field that claims more marks no more than that. The
+// dump is drawn over the text view in every case, and every cell is marked
+// once: nothing outside the ring is read or marked.
+TEST_F(HexViewTest, RecordsOfNoPayloadAndOfTheWholeRing) {
+  struct Case {
+    const char* what;
+    viewtest::Record record;
+    std::uint16_t line;                                // the page's first line
+    std::vector<std::pair<int, int>> header, payload;  // offset ranges [from, to)
+    std::vector<int> plain;
+  };
+  const Case cases[] = {
+      {"length 0", {0x20, 1, 0, false}, 1, {{0x20, 0x26}}, {}, {0x1F, 0x26, 0x30}},
+      {"length 0 across the ring end",
+       {8190, 0, 0, true},
+       510,
+       {{8190, 8192}, {0, 4}},
+       {},
+       {8189, 4}},
+      {"length 8186: the whole ring",
+       {0x100, 0, 8186, false},
+       8,
+       {{0x100, 0x106}},
+       {{0x106, 0x1C0}, {0x80, 0x100}},
+       {}},
+      {"length 8185: all but the fill byte",
+       {0, 0, 8185, false},
+       500,
+       {{0, 6}},
+       {{6, 0x80}, {0x1F40, 0x1FFF}},
+       {0x1FFF}},
+      {"length 8191: no more than the ring",
+       {0x100, 0, 8191, true},
+       8,
+       {{0x100, 0x106}},
+       {{0x106, 0x1C0}, {0x80, 0x100}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kovtest::reset_everything();
+    viewtest::make_index({c.record});
+    // The header again: a payload longer than the ring ran over it.
+    kovpc::Mon_Buf[c.record.at] = static_cast<std::uint8_t>(c.record.type << 5 | c.record.len >> 8);
+    kovpc::Mon_Buf[(c.record.at + 1) % kovpc::kRingSize] =
+        static_cast<std::uint8_t>(c.record.len & 0xFF);
+    con::window(2, 3, 79, 22);
+    con::cprintf("text view");
+    raw.line_no = c.line;
+    kovpc::mode_hex_key(kovpc::SCAN_F1);
+    char first[8];
+    std::snprintf(first, sizeof first, "%04X :", c.line * 16);
+    EXPECT_EQ(main_row(1).substr(0, 6), first);
+    for (const auto& [from, to] : c.header) {
+      for (int at = from; at < to; ++at) expect_cell(at, kHeader);
+    }
+    for (const auto& [from, to] : c.payload) {
+      for (int at = from; at < to; ++at) expect_cell(at, kPayload);
+    }
+    for (const int at : c.plain) expect_cell(at, kOther);
+    EXPECT_EQ(kovtest::cells(24, 40, 54),
+              "msg_len: " + std::to_string(c.record.len) +
+                  std::string(6 - std::to_string(c.record.len).size(), ' '));
+  }
 }
 
 TEST_F(HexViewTest, OtherKeysDrawNothing) {
