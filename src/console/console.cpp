@@ -19,7 +19,7 @@ struct Console {
   int curx = 1, cury = 1;  // window-relative
   std::uint8_t attr = kStartAttr;
   int cursor = _NORMALCURSOR;
-  std::deque<int> keys;
+  std::deque<Key> keys;
   break_handler on_break = nullptr;
   ScreenPos break_from;
   bool typing = false;
@@ -245,22 +245,17 @@ void insline() {
   c.blank_row(row);
 }
 
-int getch() {
+Key read_key() {
   Console& c = state();
   if (c.keys.empty() && c.backend != nullptr) c.backend->wait_for_key();
   if (c.keys.empty()) throw NoMoreKeys{};
-  const int key = c.keys.front();
+  const Key key = c.keys.front();
   c.keys.pop_front();
   return key;
 }
 
-void push_key(int code) {
-  state().keys.push_back(code & 0xFF);
-}
-
-void push_scan(int scan_code) {
-  push_key(0);
-  push_key(scan_code);
+void push_key(Key key) {
+  state().keys.push_back(key);
 }
 
 bool key_pending() {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "console/key.h"
+
 namespace con {
 
 inline constexpr int kScreenCols = 80;
@@ -72,13 +74,10 @@ void textattr(int attribute);
 void insline();
 
 // --- keyboard --------------------------------------------------------------
-// Blocking read of one key: a character code, or 0 / 0xE0 followed on the
-// next call by a scan code. Keys come from the queue first; when it is empty
+// Blocking read of one key. Keys come from the queue first; when it is empty
 // the backend is asked; with no backend and no key, NoMoreKeys is thrown.
-int getch();
-void push_key(int code);
-// An extended key: pushes 0 and the scan code.
-void push_scan(int scan_code);
+Key read_key();
+void push_key(Key key);
 bool key_pending();
 
 struct NoMoreKeys {};
@@ -106,8 +105,8 @@ ScreenPos break_message_start();
 class Backend {
  public:
   virtual ~Backend() = default;
-  // Called by getch when no key is queued: show the screen, then block until
-  // at least one key byte has been pushed.
+  // Called by read_key when no key is queued: show the screen, then block
+  // until at least one key has been pushed.
   virtual void wait_for_key() = 0;
   // The bell (putch 7).
   virtual void bell() {}

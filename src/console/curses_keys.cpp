@@ -1,24 +1,23 @@
 #include "console/curses_keys.h"
 
-// Before curses.h, whose KEY_ macros would rename them.
 #include <curses.h>
-
-#include "console/pc_keys.h"
 
 namespace con::term {
 namespace {
 
+using Kind = Key::Kind;
+
 struct KeyMapping {
   KeySource source;
   int code;
-  PcKey key;
+  KeyAction action;
 };
 
-constexpr PcKey scan(std::uint8_t code) {
-  return {KeyKind::extended, code};
+constexpr KeyAction key(Key k) {
+  return {KeyAction::Kind::key, k};
 }
-constexpr PcKey character(std::uint8_t code) {
-  return {KeyKind::character, code};
+constexpr KeyAction key(Kind kind) {
+  return key(Key::of(kind));
 }
 
 constexpr int meta(int ch) {
@@ -27,47 +26,47 @@ constexpr int meta(int ch) {
 
 // Every key the program reacts to, other than the printable characters.
 constexpr KeyMapping kKeyTable[] = {
-    {KeySource::function_key, KEY_F(1), scan(kovpc::SCAN_F1)},
-    {KeySource::function_key, KEY_F(2), scan(kovpc::SCAN_F2)},
-    {KeySource::function_key, KEY_F(10), scan(kovpc::SCAN_F10)},
-    {KeySource::function_key, KEY_HOME, scan(kovpc::SCAN_HOME)},
-    {KeySource::function_key, KEY_END, scan(kovpc::SCAN_END)},
+    {KeySource::function_key, KEY_F(1), key(Key::function(1))},
+    {KeySource::function_key, KEY_F(2), key(Key::function(2))},
+    {KeySource::function_key, KEY_F(10), key(Key::function(10))},
+    {KeySource::function_key, KEY_HOME, key(Kind::home)},
+    {KeySource::function_key, KEY_END, key(Kind::end)},
     // Find and Select sit where Home and End are on the keyboards whose
     // terminfo entries name them so.
-    {KeySource::function_key, KEY_FIND, scan(kovpc::SCAN_HOME)},
-    {KeySource::function_key, KEY_SELECT, scan(kovpc::SCAN_END)},
-    {KeySource::function_key, KEY_UP, scan(kovpc::SCAN_UP)},
-    {KeySource::function_key, KEY_DOWN, scan(kovpc::SCAN_DOWN)},
-    {KeySource::function_key, KEY_LEFT, scan(kovpc::SCAN_LEFT)},
-    {KeySource::function_key, KEY_RIGHT, scan(kovpc::SCAN_RIGHT)},
-    {KeySource::function_key, KEY_PPAGE, scan(kovpc::SCAN_PGUP)},
-    {KeySource::function_key, KEY_NPAGE, scan(kovpc::SCAN_PGDN)},
-    {KeySource::function_key, KEY_ENTER, character(kovpc::KEY_CR)},
-    {KeySource::function_key, KEY_BACKSPACE, character(kovpc::KEY_BS)},
-    {KeySource::character, '\r', character(kovpc::KEY_CR)},
-    {KeySource::character, '\n', character(kovpc::KEY_CR)},
-    {KeySource::character, 127, character(kovpc::KEY_BS)},
-    {KeySource::character, 8, character(kovpc::KEY_BS)},
-    {KeySource::character, kEsc, character(kovpc::KEY_ESC)},
-    {KeySource::character, 3, {KeyKind::ctrl_break, 0}},
+    {KeySource::function_key, KEY_FIND, key(Kind::home)},
+    {KeySource::function_key, KEY_SELECT, key(Kind::end)},
+    {KeySource::function_key, KEY_UP, key(Kind::up)},
+    {KeySource::function_key, KEY_DOWN, key(Kind::down)},
+    {KeySource::function_key, KEY_LEFT, key(Kind::left)},
+    {KeySource::function_key, KEY_RIGHT, key(Kind::right)},
+    {KeySource::function_key, KEY_PPAGE, key(Kind::page_up)},
+    {KeySource::function_key, KEY_NPAGE, key(Kind::page_down)},
+    {KeySource::function_key, KEY_ENTER, key(Kind::enter)},
+    {KeySource::function_key, KEY_BACKSPACE, key(Kind::backspace)},
+    {KeySource::character, '\r', key(Kind::enter)},
+    {KeySource::character, '\n', key(Kind::enter)},
+    {KeySource::character, 127, key(Kind::backspace)},
+    {KeySource::character, 8, key(Kind::backspace)},
+    {KeySource::character, kEsc, key(Kind::escape)},
+    {KeySource::character, 3, {KeyAction::Kind::ctrl_break, {}}},
     // Alt-F, Alt-P, Alt-C, Alt-M: ESC + letter in either case, or the letter
     // with the eighth bit set by terminals that send meta that way.
-    {KeySource::after_escape, 'f', scan(kovpc::SCAN_ALT_F)},
-    {KeySource::after_escape, 'F', scan(kovpc::SCAN_ALT_F)},
-    {KeySource::after_escape, 'p', scan(kovpc::SCAN_ALT_P)},
-    {KeySource::after_escape, 'P', scan(kovpc::SCAN_ALT_P)},
-    {KeySource::after_escape, 'c', scan(kovpc::SCAN_ALT_C)},
-    {KeySource::after_escape, 'C', scan(kovpc::SCAN_ALT_C)},
-    {KeySource::after_escape, 'm', scan(kovpc::SCAN_ALT_M)},
-    {KeySource::after_escape, 'M', scan(kovpc::SCAN_ALT_M)},
-    {KeySource::character, meta('f'), scan(kovpc::SCAN_ALT_F)},
-    {KeySource::character, meta('F'), scan(kovpc::SCAN_ALT_F)},
-    {KeySource::character, meta('p'), scan(kovpc::SCAN_ALT_P)},
-    {KeySource::character, meta('P'), scan(kovpc::SCAN_ALT_P)},
-    {KeySource::character, meta('c'), scan(kovpc::SCAN_ALT_C)},
-    {KeySource::character, meta('C'), scan(kovpc::SCAN_ALT_C)},
-    {KeySource::character, meta('m'), scan(kovpc::SCAN_ALT_M)},
-    {KeySource::character, meta('M'), scan(kovpc::SCAN_ALT_M)},
+    {KeySource::after_escape, 'f', key(Key::alt('F'))},
+    {KeySource::after_escape, 'F', key(Key::alt('F'))},
+    {KeySource::after_escape, 'p', key(Key::alt('P'))},
+    {KeySource::after_escape, 'P', key(Key::alt('P'))},
+    {KeySource::after_escape, 'c', key(Key::alt('C'))},
+    {KeySource::after_escape, 'C', key(Key::alt('C'))},
+    {KeySource::after_escape, 'm', key(Key::alt('M'))},
+    {KeySource::after_escape, 'M', key(Key::alt('M'))},
+    {KeySource::character, meta('f'), key(Key::alt('F'))},
+    {KeySource::character, meta('F'), key(Key::alt('F'))},
+    {KeySource::character, meta('p'), key(Key::alt('P'))},
+    {KeySource::character, meta('P'), key(Key::alt('P'))},
+    {KeySource::character, meta('c'), key(Key::alt('C'))},
+    {KeySource::character, meta('C'), key(Key::alt('C'))},
+    {KeySource::character, meta('m'), key(Key::alt('M'))},
+    {KeySource::character, meta('M'), key(Key::alt('M'))},
 };
 
 // Sequences some terminals send whatever their terminfo entry says.
@@ -90,14 +89,14 @@ bool printable(int code) {
 
 }  // namespace
 
-PcKey translate_key(KeySource source, int code) {
+KeyAction translate_key(KeySource source, int code) {
   for (const KeyMapping& m : kKeyTable) {
-    if (m.source == source && m.code == code) return m.key;
+    if (m.source == source && m.code == code) return m.action;
   }
   if (source == KeySource::character && printable(code)) {
-    return character(static_cast<std::uint8_t>(code));
+    return key(Key::character(static_cast<std::uint8_t>(code)));
   }
-  return {KeyKind::none, 0};
+  return {};
 }
 
 void define_key_sequences() {

@@ -1,9 +1,11 @@
 // What the terminal's keys mean to the program: curses key codes and the
-// characters the terminal sends, turned into the PC's key codes (a character
-// code, or the prefix 0 and a scan code) or Ctrl-Break.
+// characters the terminal sends, turned into keys (console/key.h) or
+// Ctrl-Break.
 #pragma once
 
 #include <cstdint>
+
+#include "console/key.h"
 
 namespace con::term {
 
@@ -12,19 +14,19 @@ namespace con::term {
 // at once (how terminals send Alt-letter).
 enum class KeySource : std::uint8_t { function_key, character, after_escape };
 
-enum class KeyKind : std::uint8_t { none, character, extended, ctrl_break };
-
-struct PcKey {
-  KeyKind kind;
-  std::uint8_t code;  // the character code, or the scan code of an extended key
-  bool operator==(const PcKey&) const = default;
+// What a terminal key does: nothing, a key for the program, or Ctrl-Break.
+struct KeyAction {
+  enum class Kind : std::uint8_t { none, key, ctrl_break };
+  Kind kind = Kind::none;
+  Key key{};
+  bool operator==(const KeyAction&) const = default;
 };
 
 inline constexpr int kEsc = 27;
 
 // kind none: the program has no use for the key. After ESC only the Alt keys
 // count; anything else there is a lone Esc followed by an ordinary key.
-PcKey translate_key(KeySource source, int code);
+KeyAction translate_key(KeySource source, int code);
 
 // Teaches curses the sequences that terminals send for the program's keys
 // besides those of their terminfo entry (cursor keys in normal mode when

@@ -49,7 +49,7 @@ class TerminalBackend : public Backend {
   void bell() override { beep(); }
 
  private:
-  void deliver(term::PcKey key);
+  void deliver(term::KeyAction action);
   void deliver_text(wchar_t ch);
   bool redraw_ = true;
 };
@@ -59,22 +59,19 @@ bool running = false;  // curses owns the terminal
 bool exit_hook = false;
 
 // Hands one key to the console.
-void TerminalBackend::deliver(term::PcKey key) {
+void TerminalBackend::deliver(term::KeyAction action) {
   // Ctrl-C works at any size; other keys only when the user sees the screen.
-  if (key.kind != term::KeyKind::ctrl_break && !term::screen_fits()) return;
-  switch (key.kind) {
-    case term::KeyKind::character:
-      push_key(key.code);
+  if (action.kind != term::KeyAction::Kind::ctrl_break && !term::screen_fits()) return;
+  switch (action.kind) {
+    case term::KeyAction::Kind::key:
+      push_key(action.key);
       break;
-    case term::KeyKind::extended:
-      push_scan(key.code);
-      break;
-    case term::KeyKind::ctrl_break:
+    case term::KeyAction::Kind::ctrl_break:
       // The program's handler writes its message and ends the program, or
       // returns to go on; then the loop shows what it wrote.
       raise_break();
       break;
-    case term::KeyKind::none:
+    case term::KeyAction::Kind::none:
       break;
   }
 }
@@ -99,7 +96,10 @@ void TerminalBackend::wait_for_key() {
     if (in.status == ERR) continue;  // interrupted by a signal
     if (in.status == KEY_CODE_YES) {
       if (in.code == KEY_RESIZE) {
+        // Repainted whole at the next show; the program hears of it too,
+        // whatever the size.
         redraw_ = true;
+        push_key(Key::of(Key::Kind::resize));
       } else {
         deliver(term::translate_key(term::KeySource::function_key, static_cast<int>(in.code)));
       }
@@ -112,9 +112,9 @@ void TerminalBackend::wait_for_key() {
       const Input next = read_input();
       wtimeout(stdscr, -1);
       if (next.status == OK) {
-        const term::PcKey alt =
+        const term::KeyAction alt =
             term::translate_key(term::KeySource::after_escape, static_cast<int>(next.code));
-        if (alt.kind != term::KeyKind::none) {
+        if (alt.kind != term::KeyAction::Kind::none) {
           deliver(alt);
           continue;
         }
@@ -136,7 +136,9 @@ void TerminalBackend::deliver_text(wchar_t ch) {
   std::mbstate_t state{};
   const std::size_t count = std::wcrtomb(bytes, ch, &state);
   if (count == static_cast<std::size_t>(-1)) return;
-  for (std::size_t i = 0; i < count; ++i) push_key(static_cast<unsigned char>(bytes[i]));
+  for (std::size_t i = 0; i < count; ++i) {
+    push_key(Key::character(static_cast<std::uint8_t>(bytes[i])));
+  }
 }
 
 // Gives the terminal back and dies of the signal as if it had not been caught.

@@ -42,7 +42,7 @@ bool valid(std::uint8_t win_idx) {
 }
 }  // namespace
 
-void null_func(std::uint8_t /*key*/) {}
+void null_func(con::Key /*key*/) {}
 
 void bind_key_handler(std::uint8_t win_idx, key_handler handler) {
   if (valid(win_idx)) win_table[win_idx]->win_func = handler;

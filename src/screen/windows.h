@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "console/key.h"
+
 namespace kovpc {
 
-using key_handler = void (*)(std::uint8_t key);
+using key_handler = void (*)(con::Key key);
 
 struct WINDOWS {
   std::uint8_t win_type;  // its own number, the index in win_table
@@ -48,7 +50,7 @@ extern WINDOWS* wptr;
 extern std::uint8_t disp_buf[4096];
 extern std::uint8_t buf40[40];
 
-void null_func(std::uint8_t key);
+void null_func(con::Key key);
 void bind_key_handler(std::uint8_t win_idx, key_handler handler);
 
 void win_open(std::uint8_t win_idx);

@@ -9,7 +9,6 @@
 #include "console/console.h"
 #include "screen/layouts.h"
 #include "screen/windows.h"
-#include "shell/keys.h"
 #include "shell/load_file.h"
 #include "shell/main_keys.h"
 #include "shell/name_dialog.h"
@@ -51,26 +50,24 @@ void show_loaded_capture() {
     open_and_draw(WIN_KOV);
     status_msg("no data available");
   } else {
-    mode_text_key(KEY_ESC);
+    mode_text_key(con::Key::of(con::Key::Kind::escape));
     if (!msg_flag.file_mode) {
       // The text view is drawn and kept so that F1 can bring it back.
       save_text_window();
-      mode_hex_key(KEY_ESC);
+      mode_hex_key(con::Key::of(con::Key::Kind::escape));
     }
     msg_flag.switching = 0;
   }
   say_load_problem();
 }
 
-void win_file_open(std::uint8_t val) {
-  switch (val) {
-    case KEY_EXTENDED:
-      read_scan_code();  // function and cursor keys do nothing here
-      break;
-    case KEY_BS:
+void win_file_open(con::Key key) {
+  using Kind = con::Key::Kind;
+  switch (key.kind) {
+    case Kind::backspace:
       field_backspace(open_name_field());
       break;
-    case KEY_CR:
+    case Kind::enter:
       if (filename_buf[0] == '\0') {
         say_no_name();
         break;
@@ -86,24 +83,24 @@ void win_file_open(std::uint8_t val) {
         close_overlay(WIN_OPTFO);
       }
       break;
-    case KEY_ESC:
+    case Kind::escape:
       // What was typed goes: the name is the loaded capture's again, for a
       // reload after a filter change.
       std::memcpy(filename_buf, name_before_open, kNameBufSize);
       close_overlay(WIN_OPTFO);
       break;
-    default:
-      field_type(open_name_field(), val);
+    case Kind::character:
+      field_type(open_name_field(), key.code);
       break;
+    default:
+      break;  // function and cursor keys do nothing here
   }
 }
 
-void win_file_close(std::uint8_t val) {
-  switch (val) {
-    case KEY_EXTENDED:
-      read_scan_code();
-      break;
-    case KEY_CR:
+void win_file_close(con::Key key) {
+  using Kind = con::Key::Kind;
+  switch (key.kind) {
+    case Kind::enter:
       // The text goes; the ring and its index stay until the next load or
       // filter change replaces them. The screen is as at start: no capture.
       init_text();
@@ -114,7 +111,7 @@ void win_file_close(std::uint8_t val) {
       open_and_draw(WIN_KOV);
       show_start_hint();
       break;
-    case KEY_ESC:
+    case Kind::escape:
       close_overlay(WIN_OPTFC);
       break;
     default:
@@ -136,7 +133,7 @@ void load_named_file(const char* name) {
   for (const char* p = name; *p != '\0'; ++p) {
     field_type(open_name_field(), static_cast<std::uint8_t>(*p));
   }
-  win_file_open(KEY_CR);
+  win_file_open(con::Key::of(con::Key::Kind::enter));
 }
 
 void reset_dialogs() {

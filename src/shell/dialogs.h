@@ -1,12 +1,12 @@
 // The Open and Close dialogs (the Save dialog: shell/save_dialog.h).
 #pragma once
 
-#include <cstdint>
+#include "console/key.h"
 
 namespace kovpc {
 
-void win_file_open(std::uint8_t val);
-void win_file_close(std::uint8_t val);
+void win_file_open(con::Key key);
+void win_file_close(con::Key key);
 
 // File, Open...: the Open dialog with the name last accepted in it (loaded
 // or not) in its field, to be used with Enter or edited. The capture loaded

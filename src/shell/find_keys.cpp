@@ -11,7 +11,6 @@
 #include "screen/layouts.h"
 #include "screen/windows.h"
 #include "shell/hex_pattern.h"
-#include "shell/keys.h"
 #include "shell/main_keys.h"
 #include "shell/name_field.h"
 #include "shell/overlay.h"
@@ -156,15 +155,13 @@ void find_again(bool forward) {
   }
 }
 
-void win_find_key(std::uint8_t val) {
-  switch (val) {
-    case KEY_EXTENDED:
-      read_scan_code();
-      break;
-    case KEY_BS:
+void win_find_key(con::Key key) {
+  using Kind = con::Key::Kind;
+  switch (key.kind) {
+    case Kind::backspace:
       field_backspace(typed_field());
       break;
-    case KEY_CR: {
+    case Kind::enter: {
       // The dialog goes first: the search draws over the view under it.
       const std::string typed(typed_buf, typed_idx);
       close_overlay(WIN_OPTSR);
@@ -172,11 +169,13 @@ void win_find_key(std::uint8_t val) {
       if (typed.empty() ? have_pattern() : take_typed(typed)) search(dialog_forward);
       break;
     }
-    case KEY_ESC:
+    case Kind::escape:
       close_overlay(WIN_OPTSR);
       break;
+    case Kind::character:
+      field_type(typed_field(), key.code);
+      break;
     default:
-      field_type(typed_field(), val);
       break;
   }
 }

@@ -3,7 +3,7 @@
 // for bytes; each remembers its own pattern.
 #pragma once
 
-#include <cstdint>
+#include "console/key.h"
 
 namespace kovpc {
 
@@ -12,7 +12,7 @@ void open_find_dialog(bool forward);
 // n (forward) and N (backward): the pattern of the view shown, again.
 void find_again(bool forward);
 
-void win_find_key(std::uint8_t val);
+void win_find_key(con::Key key);
 
 void reset_find();
 

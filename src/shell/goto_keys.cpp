@@ -9,7 +9,6 @@
 #include "console/cp437.h"
 #include "screen/windows.h"
 #include "shell/goto_target.h"
-#include "shell/keys.h"
 #include "shell/main_keys.h"
 #include "shell/name_field.h"
 #include "shell/overlay.h"
@@ -83,25 +82,25 @@ void open_goto_dialog() {
   con::set_text_entry(true);
 }
 
-void win_goto_key(std::uint8_t val) {
-  switch (val) {
-    case KEY_EXTENDED:
-      read_scan_code();
-      break;
-    case KEY_BS:
+void win_goto_key(con::Key key) {
+  using Kind = con::Key::Kind;
+  switch (key.kind) {
+    case Kind::backspace:
       field_backspace(typed_field());
       break;
-    case KEY_CR: {
+    case Kind::enter: {
       const std::string typed(typed_buf, typed_idx);
       close_overlay(WIN_OPTG);
       if (!typed.empty()) go_to(typed);
       break;
     }
-    case KEY_ESC:
+    case Kind::escape:
       close_overlay(WIN_OPTG);
       break;
+    case Kind::character:
+      field_type(typed_field(), key.code);
+      break;
     default:
-      field_type(typed_field(), val);
       break;
   }
 }

@@ -4,12 +4,12 @@
 // first byte at the top of the hex view.
 #pragma once
 
-#include <cstdint>
+#include "console/key.h"
 
 namespace kovpc {
 
 void open_goto_dialog();
-void win_goto_key(std::uint8_t val);
+void win_goto_key(con::Key key);
 
 void reset_goto();
 

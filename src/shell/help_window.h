@@ -2,11 +2,11 @@
 // the screen back as it was.
 #pragma once
 
-#include <cstdint>
+#include "console/key.h"
 
 namespace kovpc {
 
 void open_key_help();
-void win_help_key(std::uint8_t val);
+void win_help_key(con::Key key);
 
 }  // namespace kovpc

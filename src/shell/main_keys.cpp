@@ -9,7 +9,6 @@
 #include "shell/find_keys.h"
 #include "shell/goto_keys.h"
 #include "shell/help_window.h"
-#include "shell/keys.h"
 #include "shell/overlay.h"
 #include "views/hex_view.h"
 #include "views/text_view.h"
@@ -17,22 +16,23 @@
 namespace kovpc {
 namespace {
 
+using Kind = con::Key::Kind;
+
 // The pull-downs: by Alt and their letter on the menu bar, or by Esc and
 // the letter typed in turn.
 constexpr struct {
-  std::uint8_t scan;
   char letter;
   std::uint8_t menu;
 } kMenuKeys[] = {
-    {SCAN_ALT_F, 'F', MENU_FILE},
-    {SCAN_ALT_P, 'P', MENU_PRTCL},
-    {SCAN_ALT_C, 'C', MENU_CHANNEL},
-    {SCAN_ALT_M, 'M', MENU_MODE},
+    {'F', MENU_FILE},
+    {'P', MENU_PRTCL},
+    {'C', MENU_CHANNEL},
+    {'M', MENU_MODE},
 };
 
-// Keys for the view shown: the scan codes, and Enter.
-constexpr std::uint8_t kViewKeys[] = {SCAN_UP,   SCAN_PGUP, SCAN_LEFT, SCAN_RIGHT,
-                                      SCAN_DOWN, SCAN_PGDN, SCAN_HOME, SCAN_END};
+// Keys for the view shown.
+constexpr Kind kViewKeys[] = {Kind::up,        Kind::page_up, Kind::left, Kind::right, Kind::down,
+                              Kind::page_down, Kind::home,    Kind::end,  Kind::enter};
 
 void search_forward() {
   open_find_dialog(true);
@@ -49,7 +49,7 @@ void previous_match() {
 
 // Characters that do something in the main window.
 constexpr struct {
-  std::uint8_t key;
+  char key;
   void (*action)();
 } kCharacterKeys[] = {
     {'/', search_forward}, {'?', search_backward},  {'n', next_match},
@@ -64,16 +64,16 @@ void switch_view() {
     status_msg(reason);
   } else if (msg_flag.file_mode) {
     save_text_window();
-    mode_hex_key(SCAN_F1);
+    mode_hex_key(con::Key::function(1));
     msg_flag.file_mode = 0;
   } else {
     restore_text_window();
     msg_flag.file_mode = 1;
-    mode_text_key(SCAN_F1);
+    mode_text_key(con::Key::function(1));
   }
 }
 
-void pass_to_view(std::uint8_t key) {
+void pass_to_view(con::Key key) {
   if (!msg_flag.file_open) return;
   if (raw.item_am == 0) {
     status_msg(kNoData);
@@ -84,34 +84,10 @@ void pass_to_view(std::uint8_t key) {
   }
 }
 
-void on_scan_code(std::uint8_t scan) {
-  for (const auto& key : kMenuKeys) {
-    if (key.scan == scan) {
-      open_menu(key.menu);
-      return;
-    }
-  }
-  switch (scan) {
-    case SCAN_F1:
-      switch_view();
-      return;
-    case SCAN_F2:
-      open_key_help();
-      return;
-    case SCAN_F10:
-      open_menu(MENU_FILE);
-      return;
-    default:
-      break;
-  }
-  for (const std::uint8_t key : kViewKeys) {
-    if (key == scan) pass_to_view(scan);
-  }
-}
-
-// A menu letter right after an Esc opens its menu.
-bool open_menu_of_letter(std::uint8_t val) {
-  const char upper = static_cast<char>(val >= 'a' && val <= 'z' ? val - 'a' + 'A' : val);
+// The menu of a letter, upper or lower case.
+bool open_menu_of_letter(std::uint8_t letter) {
+  const char upper =
+      static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter);
   for (const auto& key : kMenuKeys) {
     if (key.letter == upper) {
       open_menu(key.menu);
@@ -121,13 +97,25 @@ bool open_menu_of_letter(std::uint8_t val) {
   return false;
 }
 
-void on_character(std::uint8_t val) {
-  if (val == KEY_CR) {
-    pass_to_view(val);
-    return;
+void on_function_key(int number) {
+  switch (number) {
+    case 1:
+      switch_view();
+      return;
+    case 2:
+      open_key_help();
+      return;
+    case 10:
+      open_menu(MENU_FILE);
+      return;
+    default:
+      return;
   }
+}
+
+void on_character(std::uint8_t val) {
   for (const auto& key : kCharacterKeys) {
-    if (key.key == val) {
+    if (static_cast<std::uint8_t>(key.key) == val) {
       key.action();
       return;
     }
@@ -147,15 +135,28 @@ const char* no_text_reason() {
   return have_text() ? nullptr : kNoData;
 }
 
-void win_kov_key(std::uint8_t val) {
+void win_kov_key(con::Key key) {
   const bool after_escape = follows_escape();
-  if (is_extended_prefix(val)) {
-    on_scan_code(read_scan_code());
-  } else if (val == KEY_ESC) {
-    // Esc itself does nothing here; a menu letter may follow.
-    note_escape();
-  } else if (!(after_escape && open_menu_of_letter(val))) {
-    on_character(val);
+  switch (key.kind) {
+    case Kind::escape:
+      // Esc itself does nothing here; a menu letter may follow.
+      note_escape();
+      return;
+    case Kind::alt:
+      open_menu_of_letter(key.code);
+      return;
+    case Kind::function:
+      on_function_key(key.code);
+      return;
+    case Kind::character:
+      // A menu letter right after an Esc opens its menu.
+      if (!(after_escape && open_menu_of_letter(key.code))) on_character(key.code);
+      return;
+    default:
+      break;
+  }
+  for (const Kind view_key : kViewKeys) {
+    if (key.kind == view_key) pass_to_view(key);
   }
 }
 

@@ -2,11 +2,11 @@
 // that page through the view shown.
 #pragma once
 
-#include <cstdint>
+#include "console/key.h"
 
 namespace kovpc {
 
-void win_kov_key(std::uint8_t val);
+void win_kov_key(con::Key key);
 
 // Why there is no view to show: no file open, or no record in the index;
 // null when there is one. F1 says it.

@@ -7,7 +7,6 @@
 #include "screen/windows.h"
 #include "shell/dialogs.h"
 #include "shell/filter_toggle.h"
-#include "shell/keys.h"
 #include "shell/menu_keys.h"
 #include "shell/overlay.h"
 #include "shell/program_end.h"
@@ -83,7 +82,7 @@ void mode_selection(std::uint8_t entry) {
   // Only a change of the view of an open file has to be applied.
   if (msg_flag.file_open && msg_flag.file_mode != text_mode) msg_flag.switching = 1;
   msg_flag.file_mode = text_mode;
-  win_opt_key(KEY_ESC);
+  win_opt_key(con::Key::of(con::Key::Kind::escape));
 }
 
 }  // namespace

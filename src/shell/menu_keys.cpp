@@ -8,7 +8,6 @@
 #include "screen/menus.h"
 #include "screen/windows.h"
 #include "shell/dialogs.h"
-#include "shell/keys.h"
 #include "shell/load_file.h"
 #include "shell/overlay.h"
 #include "text/form.h"
@@ -47,25 +46,6 @@ void move_to_menu(bool left) {
   open_menu(next);
 }
 
-void on_scan_code(std::uint8_t scan) {
-  switch (scan) {
-    case SCAN_UP:
-      move_highlight(true);
-      break;
-    case SCAN_DOWN:
-      move_highlight(false);
-      break;
-    case SCAN_LEFT:
-      move_to_menu(true);
-      break;
-    case SCAN_RIGHT:
-      move_to_menu(false);
-      break;
-    default:
-      break;
-  }
-}
-
 // Applies a view switch chosen in the Mode menu.
 void apply_switch() {
   msg_flag.switching = 0;
@@ -76,10 +56,10 @@ void apply_switch() {
   }
   if (msg_flag.file_mode) {
     restore_text_window();
-    mode_text_key(SCAN_F1);
+    mode_text_key(con::Key::function(1));
   } else {
     save_text_window();
-    mode_hex_key(SCAN_F1);
+    mode_hex_key(con::Key::function(1));
   }
 }
 
@@ -126,15 +106,34 @@ void choose_by_letter(std::uint8_t entry) {
 
 }  // namespace
 
-void win_opt_key(std::uint8_t val) {
-  if (is_extended_prefix(val)) {
-    on_scan_code(read_scan_code());
-  } else if (val == KEY_CR) {
-    handle_selection();
-  } else if (val == KEY_ESC) {
-    leave_menus();
-  } else if (opt_current < kMenuCount) {
-    if (const auto entry = entry_of_letter(val)) choose_by_letter(*entry);
+void win_opt_key(con::Key key) {
+  using Kind = con::Key::Kind;
+  switch (key.kind) {
+    case Kind::up:
+      move_highlight(true);
+      break;
+    case Kind::down:
+      move_highlight(false);
+      break;
+    case Kind::left:
+      move_to_menu(true);
+      break;
+    case Kind::right:
+      move_to_menu(false);
+      break;
+    case Kind::enter:
+      handle_selection();
+      break;
+    case Kind::escape:
+      leave_menus();
+      break;
+    case Kind::character:
+      if (opt_current < kMenuCount) {
+        if (const auto entry = entry_of_letter(key.code)) choose_by_letter(*entry);
+      }
+      break;
+    default:
+      break;
   }
 }
 

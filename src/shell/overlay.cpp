@@ -4,13 +4,8 @@
 #include "screen/layouts.h"
 #include "screen/menus.h"
 #include "screen/windows.h"
-#include "shell/keys.h"
 
 namespace kovpc {
-
-std::uint8_t read_scan_code() {
-  return static_cast<std::uint8_t>(con::getch());
-}
 
 void open_overlay(std::uint8_t win_idx) {
   win_active = win_idx;

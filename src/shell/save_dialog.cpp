@@ -5,7 +5,6 @@
 #include "capture/names.h"
 #include "console/console.h"
 #include "screen/windows.h"
-#include "shell/keys.h"
 #include "shell/main_keys.h"
 #include "shell/name_dialog.h"
 #include "shell/name_field.h"
@@ -56,38 +55,36 @@ void open_save_dialog() {
   show_save_dialog();
 }
 
-void win_file_save(std::uint8_t val) {
-  switch (val) {
-    case KEY_EXTENDED:
-      read_scan_code();
-      break;
-    case KEY_BS:
+void win_file_save(con::Key key) {
+  using Kind = con::Key::Kind;
+  switch (key.kind) {
+    case Kind::backspace:
       field_backspace(save_name_field());
       break;
-    case KEY_CR:
+    case Kind::enter:
       accept_name();
       break;
-    case KEY_ESC:
+    case Kind::escape:
       // Only the rectangle comes back: the view under it is as it was.
       std::memcpy(sfilename_buf, name_before_save, kNameBufSize);
       close_overlay(WIN_OPTFS);
       break;
+    case Kind::character:
+      field_type(save_name_field(), key.code);
+      break;
     default:
-      field_type(save_name_field(), val);
       break;
   }
 }
 
-void win_file_replace(std::uint8_t val) {
-  switch (val) {
-    case KEY_EXTENDED:
-      read_scan_code();
-      break;
-    case KEY_CR:
+void win_file_replace(con::Key key) {
+  using Kind = con::Key::Kind;
+  switch (key.kind) {
+    case Kind::enter:
       close_overlay(WIN_OPTFR);
       save_kov();
       break;
-    case KEY_ESC:
+    case Kind::escape:
       close_overlay(WIN_OPTFR);
       show_save_dialog();
       break;

@@ -2,7 +2,7 @@
 // exists is replaced.
 #pragma once
 
-#include <cstdint>
+#include "console/key.h"
 
 namespace kovpc {
 
@@ -11,10 +11,10 @@ namespace kovpc {
 // status line instead.
 void open_save_dialog();
 
-void win_file_save(std::uint8_t val);
+void win_file_save(con::Key key);
 // The question: Enter replaces the file, Esc goes back to the Save dialog
 // with the name as it was typed.
-void win_file_replace(std::uint8_t val);
+void win_file_replace(con::Key key);
 
 void reset_save_dialog();
 

@@ -72,7 +72,9 @@ void show_start_hint() {
 }
 
 void dispatch_key() {
-  const auto key = static_cast<std::uint8_t>(con::getch());
+  const con::Key key = con::read_key();
+  // The terminal repaints itself after a resize; no window takes it.
+  if (key.is(con::Key::Kind::resize)) return;
   wptr = win_table[win_active];
   wptr->win_func(key);
 }

@@ -40,44 +40,45 @@ std::uint8_t background_of(const Marked& marked, std::uint16_t at) {
 
 // The key's change of line or selection; false for a key the view does not
 // take.
-bool hex_key_step(std::uint8_t val) {
+bool hex_key_step(con::Key key) {
+  using Kind = con::Key::Kind;
   if (raw.line_no > kLastLine) raw.line_no = 0;
-  switch (val) {
-    case KEY_ESC:
+  switch (key.kind) {
+    case Kind::escape:
       win_open(WIN_KOV);
       win_formater(WIN_KOV);
       return true;
-    case SCAN_F1:
-      return true;
-    case SCAN_UP:
+    case Kind::function:
+      return key.code == 1;
+    case Kind::up:
       if (raw.line_no != 0) --raw.line_no;
       return true;
-    case SCAN_DOWN:
+    case Kind::down:
       raw.line_no = raw.line_no == kLastLine ? 0 : raw.line_no + 1;
       return true;
-    case SCAN_PGUP:
+    case Kind::page_up:
       raw.line_no = raw.line_no > kHexRows ? raw.line_no - kHexRows : 0;
       return true;
-    case SCAN_PGDN:
+    case Kind::page_down:
       // A page on, up to the last full page; from a page that already shows
       // the ring's last line (Down goes on round the ring) it stays.
       if (raw.line_no < kLastFullPage) {
         raw.line_no = std::min<std::uint16_t>(raw.line_no + kHexRows, kLastFullPage);
       }
       return true;
-    case SCAN_HOME:
+    case Kind::home:
       raw.line_no = 0;
       return true;
-    case SCAN_END:
+    case Kind::end:
       raw.line_no = kLastFullPage;  // where PgDn ends
       return true;
-    case SCAN_LEFT:
+    case Kind::left:
       select_prev_record();
       return true;
-    case SCAN_RIGHT:
+    case Kind::right:
       select_next_record();
       return true;
-    case KEY_CR:
+    case Kind::enter:
       // The line of the selected record's first byte.
       if (has_selection()) raw.line_no = raw.item_pos[raw.item_idx] / 16 % kRingLines;
       return true;
@@ -148,8 +149,8 @@ void line_no(std::uint16_t val, char* ptr) {
   *ptr = '\0';
 }
 
-void mode_hex_key(std::uint8_t val) {
-  if (hex_key_step(val)) draw_hex_view(val == SCAN_F1);
+void mode_hex_key(con::Key key) {
+  if (hex_key_step(key)) draw_hex_view(key == con::Key::function(1));
 }
 
 void hex_show_line(std::uint16_t line) {

@@ -76,55 +76,56 @@ void follow_selection() {
 
 }  // namespace
 
-void mode_text_key(std::uint8_t val) {
+void mode_text_key(con::Key key) {
+  using Kind = con::Key::Kind;
   win_open(WIN_KOV);
   keep_page_in_text();
-  switch (val) {
-    case KEY_ESC:
+  switch (key.kind) {
+    case Kind::escape:
       // The start of the text, as after a load.
       form.idx = 0;
       form.top = form.mid = form.line_no = 0;
       kov_disp_init();
       kov_disp_page();
       break;
-    case SCAN_F1:
-      redraw_page();
+    case Kind::function:
+      if (key.code == 1) redraw_page();  // F1: the view comes up
       break;
-    case SCAN_UP:
+    case Kind::up:
       // mid equals top only on the first line; a move that cannot happen
       // must not shift the window.
       if (form.mid != 0 && form.mid != form.top) line_up();
       break;
-    case SCAN_DOWN:
+    case Kind::down:
       if (form.bottom != text_length()) line_down();
       break;
-    case SCAN_PGUP:
+    case Kind::page_up:
       if (form.mid != form.top) {
         kov_move_prev_pg();
         redraw_page();
       }
       break;
-    case SCAN_PGDN:
+    case Kind::page_down:
       if (form.mid != form.bottom) {
         kov_move_next_pg();
         redraw_page();
       }
       break;
-    case SCAN_HOME:
+    case Kind::home:
       page_from(0);
       break;
-    case SCAN_END:
+    case Kind::end:
       page_from(last_page_start());
       break;
-    case SCAN_LEFT:
+    case Kind::left:
       select_prev_record();
       follow_selection();
       break;
-    case SCAN_RIGHT:
+    case Kind::right:
       select_next_record();
       follow_selection();
       break;
-    case KEY_CR:
+    case Kind::enter:
       if (const auto headline = selected_headline()) page_from(*headline);
       break;
     default:

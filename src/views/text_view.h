@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "console/pc_keys.h"
+#include "console/key.h"
 
 namespace kovpc {
 
 // The keys of the view: Esc (the start, after a load), Enter (the selected
-// record's headline to the top) and the scan codes of F1, the cursor keys,
-// PgUp, PgDn, Home and End.
-void mode_text_key(std::uint8_t val);
+// record's headline to the top), F1 (the view drawn again), the cursor keys,
+// PgUp, PgDn, Home and End; any other key only draws the status block.
+void mode_text_key(con::Key key);
 // Shows the line that holds offset `at` as the top line, in the colours of
 // the selection, and the status block.
 void text_show_line(std::uint32_t at);

@@ -12,6 +12,7 @@
 #include "shell/load_file.h"
 #include "shell/save_file.h"
 #include "support/analyse.h"
+#include "support/keys.h"
 #include "support/large_captures.h"
 #include "support/memory_files.h"
 #include "support/reset.h"
@@ -118,13 +119,13 @@ void BM_TextViewKeys(benchmark::State& state) {
   kovtest::reset_everything();
   kovtest::filter_all();
   kovtest::analyse(state.range(0) == 0 ? full_ring() : kovtest::most_text_ring());
-  kovpc::mode_text_key(kovpc::KEY_ESC);
-  while (kovpc::form.bottom < kovpc::form.am / 2) kovpc::mode_text_key(kovpc::SCAN_PGDN);
-  constexpr std::uint8_t kKeys[] = {kovpc::SCAN_DOWN, kovpc::SCAN_UP,    kovpc::SCAN_PGDN,
-                                    kovpc::SCAN_PGUP, kovpc::SCAN_RIGHT, kovpc::SCAN_LEFT,
-                                    kovpc::SCAN_F1};
+  kovpc::mode_text_key(kovtest::key::esc);
+  while (kovpc::form.bottom < kovpc::form.am / 2) kovpc::mode_text_key(kovtest::key::page_down);
+  constexpr con::Key kKeys[] = {kovtest::key::down,    kovtest::key::up,    kovtest::key::page_down,
+                                kovtest::key::page_up, kovtest::key::right, kovtest::key::left,
+                                kovtest::key::f1};
   for (auto _ : state) {
-    for (const std::uint8_t key : kKeys) kovpc::mode_text_key(key);
+    for (const con::Key key : kKeys) kovpc::mode_text_key(key);
   }
   state.counters["text_bytes"] = kovpc::form.am;
   state.SetItemsProcessed(state.iterations() * std::size(kKeys));

@@ -99,12 +99,11 @@ TEST_F(ConsoleTest, ColoursAndTextInfo) {
 }
 
 TEST_F(ConsoleTest, KeysComeFromTheQueueThenRunOut) {
-  con::push_key('a');
-  con::push_scan(0x3B);
-  EXPECT_EQ(con::getch(), 'a');
-  EXPECT_EQ(con::getch(), 0);
-  EXPECT_EQ(con::getch(), 0x3B);
-  EXPECT_THROW(con::getch(), con::NoMoreKeys);
+  con::push_key(con::Key::character('a'));
+  con::push_key(con::Key::function(1));
+  EXPECT_EQ(con::read_key(), con::Key::character('a'));
+  EXPECT_EQ(con::read_key(), con::Key::function(1));
+  EXPECT_THROW(con::read_key(), con::NoMoreKeys);
 }
 
 }  // namespace

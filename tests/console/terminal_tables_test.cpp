@@ -13,9 +13,9 @@
 namespace {
 
 using con::cp437_to_unicode;
-using con::term::KeyKind;
+using con::Key;
+using con::term::KeyAction;
 using con::term::KeySource;
-using con::term::PcKey;
 using con::term::translate_key;
 
 TEST(Cp437Table, GlyphsOfTheScreenBytes) {
@@ -54,56 +54,59 @@ TEST(Cp437Table, RowsBecomeUtf8) {
   EXPECT_EQ(con::cp437_to_utf8(std::string_view("\0\xFF", 2)), " \u00A0");
 }
 
-PcKey ch(int code) {
-  return {KeyKind::character, static_cast<std::uint8_t>(code)};
+KeyAction key(Key k) {
+  return {KeyAction::Kind::key, k};
 }
-PcKey ext(int scan) {
-  return {KeyKind::extended, static_cast<std::uint8_t>(scan)};
+KeyAction key(Key::Kind kind) {
+  return key(Key::of(kind));
 }
-constexpr PcKey kNone{KeyKind::none, 0};
+KeyAction ch(int code) {
+  return key(Key::character(static_cast<std::uint8_t>(code)));
+}
+constexpr KeyAction kNone{};
 
-TEST(KeyTable, TerminalKeysBecomePcKeys) {
+TEST(KeyTable, TerminalKeysBecomeKeys) {
   const struct {
     KeySource source;
     int code;
-    PcKey key;
+    KeyAction key;
   } kCases[] = {
-      {KeySource::function_key, KEY_F(1), ext(0x3B)},
-      {KeySource::function_key, KEY_F(2), ext(0x3C)},
-      {KeySource::function_key, KEY_F(10), ext(0x44)},
-      {KeySource::function_key, KEY_HOME, ext(0x47)},
-      {KeySource::function_key, KEY_END, ext(0x4F)},
-      {KeySource::function_key, KEY_FIND, ext(0x47)},
-      {KeySource::function_key, KEY_SELECT, ext(0x4F)},
-      {KeySource::function_key, KEY_UP, ext(0x48)},
-      {KeySource::function_key, KEY_DOWN, ext(0x50)},
-      {KeySource::function_key, KEY_LEFT, ext(0x4B)},
-      {KeySource::function_key, KEY_RIGHT, ext(0x4D)},
-      {KeySource::function_key, KEY_PPAGE, ext(0x49)},
-      {KeySource::function_key, KEY_NPAGE, ext(0x51)},
-      {KeySource::function_key, KEY_ENTER, ch(13)},
-      {KeySource::function_key, KEY_BACKSPACE, ch(8)},
-      {KeySource::character, '\r', ch(13)},
-      {KeySource::character, '\n', ch(13)},
-      {KeySource::character, 127, ch(8)},
-      {KeySource::character, 8, ch(8)},
-      {KeySource::character, 27, ch(27)},
-      {KeySource::character, 3, {KeyKind::ctrl_break, 0}},
+      {KeySource::function_key, KEY_F(1), key(Key::function(1))},
+      {KeySource::function_key, KEY_F(2), key(Key::function(2))},
+      {KeySource::function_key, KEY_F(10), key(Key::function(10))},
+      {KeySource::function_key, KEY_HOME, key(Key::Kind::home)},
+      {KeySource::function_key, KEY_END, key(Key::Kind::end)},
+      {KeySource::function_key, KEY_FIND, key(Key::Kind::home)},
+      {KeySource::function_key, KEY_SELECT, key(Key::Kind::end)},
+      {KeySource::function_key, KEY_UP, key(Key::Kind::up)},
+      {KeySource::function_key, KEY_DOWN, key(Key::Kind::down)},
+      {KeySource::function_key, KEY_LEFT, key(Key::Kind::left)},
+      {KeySource::function_key, KEY_RIGHT, key(Key::Kind::right)},
+      {KeySource::function_key, KEY_PPAGE, key(Key::Kind::page_up)},
+      {KeySource::function_key, KEY_NPAGE, key(Key::Kind::page_down)},
+      {KeySource::function_key, KEY_ENTER, key(Key::Kind::enter)},
+      {KeySource::function_key, KEY_BACKSPACE, key(Key::Kind::backspace)},
+      {KeySource::character, '\r', key(Key::Kind::enter)},
+      {KeySource::character, '\n', key(Key::Kind::enter)},
+      {KeySource::character, 127, key(Key::Kind::backspace)},
+      {KeySource::character, 8, key(Key::Kind::backspace)},
+      {KeySource::character, 27, key(Key::Kind::escape)},
+      {KeySource::character, 3, {KeyAction::Kind::ctrl_break, {}}},
       {KeySource::character, ' ', ch(' ')},
       {KeySource::character, 'a', ch('a')},
       {KeySource::character, 'F', ch('F')},
       {KeySource::character, '~', ch('~')},
       // Alt-F/P/C/M as ESC + letter, either case, and with the eighth bit set.
-      {KeySource::after_escape, 'f', ext(0x21)},
-      {KeySource::after_escape, 'F', ext(0x21)},
-      {KeySource::after_escape, 'p', ext(0x19)},
-      {KeySource::after_escape, 'P', ext(0x19)},
-      {KeySource::after_escape, 'c', ext(0x2E)},
-      {KeySource::after_escape, 'C', ext(0x2E)},
-      {KeySource::after_escape, 'm', ext(0x32)},
-      {KeySource::after_escape, 'M', ext(0x32)},
-      {KeySource::character, 0x80 | 'f', ext(0x21)},
-      {KeySource::character, 0x80 | 'M', ext(0x32)},
+      {KeySource::after_escape, 'f', key(Key::alt('F'))},
+      {KeySource::after_escape, 'F', key(Key::alt('F'))},
+      {KeySource::after_escape, 'p', key(Key::alt('P'))},
+      {KeySource::after_escape, 'P', key(Key::alt('P'))},
+      {KeySource::after_escape, 'c', key(Key::alt('C'))},
+      {KeySource::after_escape, 'C', key(Key::alt('C'))},
+      {KeySource::after_escape, 'm', key(Key::alt('M'))},
+      {KeySource::after_escape, 'M', key(Key::alt('M'))},
+      {KeySource::character, 0x80 | 'f', key(Key::alt('F'))},
+      {KeySource::character, 0x80 | 'M', key(Key::alt('M'))},
       // Keys the program has no use for.
       {KeySource::function_key, KEY_F(3), kNone},
       {KeySource::function_key, KEY_IC, kNone},

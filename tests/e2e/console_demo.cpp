@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kAltF = 0x21, kUp = 0x48, kDown = 0x50, kPgDn = 0x51;
-
 int on_break() {
   con::cprintf("Control-Break pressed.  Program aborting ...\n");
   return 0;
@@ -48,9 +46,9 @@ void open_file_menu() {
   std::exit(1);
 }
 
-void menu_key(int key) {
-  if (key == 27) kovpc::win_restore(kovpc::WIN_OPTF);
-  if (key == 13) leave();
+void menu_key(con::Key key) {
+  if (key.is(con::Key::Kind::escape)) kovpc::win_restore(kovpc::WIN_OPTF);
+  if (key.is(con::Key::Kind::enter)) leave();
 }
 
 void dump_screen() {
@@ -66,8 +64,27 @@ void dump_screen() {
   std::fclose(out);
 }
 
-void main_key(int key) {
-  switch (key) {
+void main_key(con::Key key) {
+  using Kind = con::Key::Kind;
+  switch (key.kind) {
+    case Kind::alt:
+      if (key.code == 'F') open_file_menu();
+      return;
+    case Kind::down:
+      demo::line_down();
+      return;
+    case Kind::up:
+      demo::line_up();
+      return;
+    case Kind::page_down:
+      demo::show_page(demo::top_line() + 20);
+      return;
+    case Kind::character:
+      break;
+    default:
+      return;
+  }
+  switch (key.code) {
     case 'x':
       leave();
     case 'c':
@@ -81,26 +98,8 @@ void main_key(int key) {
     case 'd':
       dump_screen();
       return;
-    case 0:
-      break;
     default:
       return;
-  }
-  switch (con::getch()) {
-    case kAltF:
-      open_file_menu();
-      break;
-    case kDown:
-      demo::line_down();
-      break;
-    case kUp:
-      demo::line_up();
-      break;
-    case kPgDn:
-      demo::show_page(demo::top_line() + 20);
-      break;
-    default:
-      break;
   }
 }
 
@@ -112,7 +111,7 @@ int main(int argc, char** /*argv*/) {
   con::ctrlbrk(on_break);
   if (!con::start_terminal()) return 2;
   for (;;) {
-    const int key = con::getch();
+    const con::Key key = con::read_key();
     if (kovpc::win_active == kovpc::WIN_OPTF) {
       menu_key(key);
     } else {

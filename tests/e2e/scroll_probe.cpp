@@ -26,6 +26,8 @@
 
 namespace {
 
+using Kind = con::Key::Kind;
+
 int master_fd = -1;
 
 // Everything the terminal has received since the last call.
@@ -55,7 +57,7 @@ long drain() {
 long shown_bytes() {
   const char key = 'z';  // any key the program ignores
   if (write(master_fd, &key, 1) != 1) std::exit(3);
-  con::getch();
+  con::read_key();
   return drain();
 }
 
@@ -90,9 +92,10 @@ Figures measure_demo() {
 // The viewer's own text and hex views on a capture file.
 Figures measure_text_view() {
   return measure(
-      "text view", [] { kovpc::mode_text_key(kovpc::KEY_ESC); },
-      [] { kovpc::mode_text_key(kovpc::SCAN_DOWN); }, [] { kovpc::mode_text_key(kovpc::SCAN_UP); },
-      [] { kovpc::mode_text_key(kovpc::SCAN_PGDN); });
+      "text view", [] { kovpc::mode_text_key(con::Key::of(Kind::escape)); },
+      [] { kovpc::mode_text_key(con::Key::of(Kind::down)); },
+      [] { kovpc::mode_text_key(con::Key::of(Kind::up)); },
+      [] { kovpc::mode_text_key(con::Key::of(Kind::page_down)); });
 }
 
 // From the ring's first page: from the sample's head, near the ring's end,
@@ -101,11 +104,12 @@ Figures measure_hex_view() {
   return measure(
       "hex view",
       [] {
-        kovpc::mode_hex_key(kovpc::KEY_ESC);
-        kovpc::mode_hex_key(kovpc::SCAN_HOME);
+        kovpc::mode_hex_key(con::Key::of(Kind::escape));
+        kovpc::mode_hex_key(con::Key::of(Kind::home));
       },
-      [] { kovpc::mode_hex_key(kovpc::SCAN_DOWN); }, [] { kovpc::mode_hex_key(kovpc::SCAN_UP); },
-      [] { kovpc::mode_hex_key(kovpc::SCAN_PGDN); });
+      [] { kovpc::mode_hex_key(con::Key::of(Kind::down)); },
+      [] { kovpc::mode_hex_key(con::Key::of(Kind::up)); },
+      [] { kovpc::mode_hex_key(con::Key::of(Kind::page_down)); });
 }
 
 }  // namespace

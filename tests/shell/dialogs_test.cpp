@@ -29,7 +29,7 @@ std::string field() {
 class DialogTest : public ShellTest {
  protected:
   static void open_dialog(int file_entry) {
-    press_scan(kovpc::SCAN_ALT_F);
+    press(key::alt_f);
     choose_entry(file_entry);
   }
 };
@@ -52,9 +52,9 @@ TEST_F(DialogTest, OpenFieldScrollsFromThe30thCharacterAndBack) {
   EXPECT_EQ(field(), name.substr(1, 30) + std::string(5, ' '));
   EXPECT_EQ(con::cursor_col(), kVisibleRight + 1);
 
-  press(kovpc::KEY_BS);  // back to 30: scrolls back
+  press(key::backspace);  // back to 30: scrolls back
   EXPECT_EQ(field(), name.substr(0, 30) + std::string(5, ' '));
-  press(kovpc::KEY_BS);  // 29: erased on screen
+  press(key::backspace);  // 29: erased on screen
   EXPECT_EQ(field(), name.substr(0, 29) + std::string(6, ' '));
   EXPECT_EQ(con::cursor_col(), kFieldLeft + 29);
   EXPECT_EQ(attrs(kFieldRow, kFieldLeft, kFieldRight), attr_runs({{35, 0x50}}));
@@ -65,7 +65,7 @@ TEST_F(DialogTest, OpenFieldScrollsFromThe30thCharacterAndBack) {
 TEST_F(DialogTest, BackspaceOnAnEmptyFieldDoesNothing) {
   open_dialog(0);  // no name was ever given: the field is empty
   const auto drawn = snapshot();
-  press(kovpc::KEY_BS);
+  press(key::backspace);
   EXPECT_EQ(snapshot(), drawn);
   EXPECT_EQ(kovpc::buf_idx, 0);
   EXPECT_STREQ(kovpc::filename_buf, "");
@@ -77,13 +77,15 @@ TEST_F(DialogTest, BackspaceOnAnEmptyFieldDoesNothing) {
   EXPECT_EQ(cells(kFieldRow, 20, 22), cp437("│  "));
 }
 
-TEST_F(DialogTest, ExtendedKeysInTheField) {
+// Function, Alt and cursor keys are no text; every character byte is, such
+// as 0xE0, which starts a character of three bytes in UTF-8.
+TEST_F(DialogTest, OnlyCharactersAreTyped) {
   open_dialog(0);
-  press_scan(0x3B);               // F1 (prefix 0): swallowed
-  press_scan(kovpc::SCAN_ALT_F);  // Alt-F: swallowed
-  con::push_key(0xE0);            // a grey key: two characters
-  con::push_key(kovpc::SCAN_UP);
-  run_keys();
+  press(key::f1);
+  press(key::alt_f);
+  press(key::up);
+  press(con::Key::character(0xE0));
+  press('H');
   EXPECT_EQ(kovpc::buf_idx, 2);
   EXPECT_EQ(static_cast<unsigned char>(kovpc::filename_buf[0]), 0xE0);
   EXPECT_EQ(kovpc::filename_buf[1], 'H');
@@ -102,7 +104,7 @@ TEST_F(DialogTest, NameStopsAt79Characters) {
   EXPECT_EQ(std::string(kovpc::filename_buf), name.substr(0, 79));
   EXPECT_EQ(field(), name.substr(49, 30) + std::string(5, ' '));
   EXPECT_STREQ(kovpc::sfilename_buf, "kept.txt");
-  press(kovpc::KEY_BS);
+  press(key::backspace);
   EXPECT_EQ(field(), name.substr(48, 30) + std::string(5, ' '));
 }
 
@@ -116,11 +118,11 @@ TEST_F(DialogTest, NamesBeyondAsciiKeepTheirBytes) {
   type(name);
   // é is in the code page; the euro sign is not.
   EXPECT_EQ(field(), "caf\x82 ?.kov" + std::string(25, ' '));
-  press(kovpc::KEY_BS);
-  press(kovpc::KEY_BS);
-  press(kovpc::KEY_BS);
-  press(kovpc::KEY_BS);
-  press(kovpc::KEY_BS);  // the euro sign: three bytes
+  press(key::backspace);
+  press(key::backspace);
+  press(key::backspace);
+  press(key::backspace);
+  press(key::backspace);  // the euro sign: three bytes
   EXPECT_STREQ(kovpc::filename_buf, "caf\xC3\xA9 ");
   type("\xE2\x82\xAC.kov\r");
   EXPECT_EQ(kovpc::msg_flag.file_open, 1);
@@ -162,7 +164,7 @@ TEST_F(DialogTest, TheFieldShowsTheNameEnterUses) {
   EXPECT_EQ(field(), "a.kov" + std::string(30, ' '));
   EXPECT_EQ(con::cursor_col(), kFieldLeft + 5);
   EXPECT_EQ(con::cursor_type(), con::_NORMALCURSOR);
-  press(kovpc::KEY_CR);
+  press(key::enter);
   EXPECT_EQ(kovpc::raw.item_am, 1);
   EXPECT_STREQ(kovpc::filename_buf, "a.kov");
   EXPECT_EQ(kovpc::msg_flag.file_open, 1);
@@ -172,7 +174,7 @@ TEST_F(DialogTest, TheFieldShowsTheNameEnterUses) {
   open_dialog(0);
   type("\b\b\b\b2.kov");
   EXPECT_EQ(field(), "a2.kov" + std::string(29, ' '));
-  press(kovpc::KEY_CR);
+  press(key::enter);
   EXPECT_STREQ(kovpc::filename_buf, "a2.kov");
   EXPECT_EQ(kovpc::raw.item_am, 2);
 
@@ -183,7 +185,7 @@ TEST_F(DialogTest, TheFieldShowsTheNameEnterUses) {
   open_dialog(0);
   EXPECT_EQ(field(), "a3.kov" + std::string(29, ' '));
   EXPECT_STREQ(kovpc::filename_buf, "a3.kov");
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_STREQ(kovpc::filename_buf, "a2.kov");
 
   // A long name: its end, as when it was typed.
@@ -192,7 +194,7 @@ TEST_F(DialogTest, TheFieldShowsTheNameEnterUses) {
   open_dialog(0);
   EXPECT_EQ(field(), long_name.substr(long_name.size() - 30) + std::string(5, ' '));
   EXPECT_EQ(kovpc::buf_idx, long_name.size());
-  press(kovpc::KEY_ESC);
+  press(key::esc);
 }
 
 // Enter with the field emptied opens or saves nothing and says so; the
@@ -205,13 +207,13 @@ TEST_F(DialogTest, EnterWithAnEmptyFieldSaysSo) {
     open_dialog(entry);
     erase_field();
     const auto dialog = snapshot();
-    press(kovpc::KEY_CR);
+    press(key::enter);
     EXPECT_EQ(kovpc::win_active, entry == 0 ? kovpc::WIN_OPTFO : kovpc::WIN_OPTFS);
     EXPECT_EQ(status_row(), " No file name: type one, or press Esc" + std::string(43, ' '));
     EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(dialog, 23)) << entry;
     type("a.kov");  // into the field, as before
     EXPECT_EQ(field(), "a.kov" + std::string(30, ' '));
-    press(kovpc::KEY_ESC);
+    press(key::esc);
     EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23)) << entry;
   }
   EXPECT_STREQ(kovpc::filename_buf, "a.kov");
@@ -229,14 +231,14 @@ TEST_F(DialogTest, FailedOpenSaysWhichFileAndWhy) {
   EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(start_screen_, 23));
   open_dialog(1);  // no capture was loaded: the Close dialog says so
   EXPECT_EQ(cells(kFieldRow, kFieldLeft, kVisibleRight), "No file is openning.          ");
-  press(kovpc::KEY_ESC);
+  press(key::esc);
 
   // With a capture loaded, it stays as it was: its view, its selection, its
   // text and its name.
   add_capture("trace.kov", long_capture());
   open_file("trace.kov");
-  press_scan(kovpc::SCAN_PGDN);
-  press_scan(kovpc::SCAN_RIGHT);
+  press(key::page_down);
+  press(key::right);
   const auto view = snapshot();
   const std::string text(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am);
   open_file("gone.kov");
@@ -245,7 +247,7 @@ TEST_F(DialogTest, FailedOpenSaysWhichFileAndWhy) {
   EXPECT_EQ(std::string(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am), text);
   EXPECT_EQ(kovpc::raw.item_idx, 1);
   EXPECT_STREQ(kovpc::filename_buf, "trace.kov");
-  press_scan(kovpc::SCAN_DOWN);  // the view goes on where it was
+  press(key::down);  // the view goes on where it was
   EXPECT_NE(status_row().find("msg_no/(total)= 2/(24)"), std::string::npos) << dump();
 }
 
@@ -260,7 +262,7 @@ TEST_F(DialogTest, FailedOpenOfALongNameFitsTheStatusLine) {
 TEST_F(DialogTest, OpenAbortedChangesNothing) {
   open_dialog(0);
   type("abc");
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(kovpc::msg_flag.file_open, 0);
   EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
@@ -268,13 +270,13 @@ TEST_F(DialogTest, OpenAbortedChangesNothing) {
 
   add_capture("trace.kov", long_capture());
   open_file("trace.kov");
-  press_scan(kovpc::SCAN_PGDN);
-  press_scan(kovpc::SCAN_RIGHT);
+  press(key::page_down);
+  press(key::right);
   const auto view = snapshot();
   const std::string text(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am);
   open_dialog(0);
   type("other.kov");
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(snapshot(), view) << dump();
   EXPECT_STREQ(kovpc::filename_buf, "trace.kov");  // what was typed is gone
   EXPECT_EQ(std::string(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am), text);
@@ -307,7 +309,7 @@ TEST_F(DialogTest, SaveWritesTheTextAndPutsTheScreenBack) {
   open_dialog(2);
   EXPECT_EQ(field(), "out.txt" + std::string(28, ' '));
   EXPECT_EQ(con::cursor_col(), kFieldLeft + 7);
-  press(kovpc::KEY_CR);
+  press(key::enter);
   EXPECT_EQ(files_.files.count("out.txt"), 1u);
 }
 
@@ -318,7 +320,7 @@ TEST_F(DialogTest, AbortedSaveChangesNothing) {
   open_file("trace.kov");
   open_dialog(2);
   type("ab");
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_STREQ(kovpc::sfilename_buf, "");
   EXPECT_TRUE(files_.files.count("ab") == 0);
@@ -327,7 +329,7 @@ TEST_F(DialogTest, AbortedSaveChangesNothing) {
   type("out.txt\r");
   open_dialog(2);
   type("\b\b\b\b\b\b\bother.txt");
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   open_dialog(2);
   EXPECT_EQ(field(), "out.txt" + std::string(28, ' '));
   EXPECT_STREQ(kovpc::sfilename_buf, "out.txt");
@@ -343,10 +345,10 @@ TEST_F(DialogTest, CloseYesAndNo) {
   open_dialog(1);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFC);
   EXPECT_EQ(cells(kFieldRow, kFieldLeft, kVisibleRight), "trace.kov" + std::string(21, ' '));
-  press_scan(kovpc::SCAN_F1);  // swallowed
-  type("y");                   // ignored
+  press(key::f1);  // swallowed
+  type("y");       // ignored
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFC);
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(snapshot(), view) << dump();
   EXPECT_EQ(kovpc::msg_flag.file_open, 1);
@@ -357,15 +359,15 @@ TEST_F(DialogTest, CloseYesAndNo) {
   // nothing to save.
   kovpc::msg_flag.filter = 1;
   open_dialog(1);
-  press(kovpc::KEY_CR);
+  press(key::enter);
   EXPECT_EQ(kovpc::to_byte(kovpc::msg_flag) & 0x07, 0);
   EXPECT_EQ(kovpc::msg_flag.filter, 1);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(snapshot(), start_screen_) << dump();
   EXPECT_EQ(kovpc::form.ptr, nullptr);
-  press_scan(kovpc::SCAN_PGDN);
+  press(key::page_down);
   EXPECT_EQ(snapshot(), start_screen_);
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   EXPECT_EQ(status_row(), " No file is currently openning." + std::string(49, ' '));
   files_.files["out.txt"] = {'o', 'l', 'd'};
   kovpc::status_msg("");
@@ -417,7 +419,7 @@ TEST_F(DialogTest, LoadProblemsStayOnTheStatusLineAfterTheView) {
   EXPECT_NE(row(24).find("Damaged record chain"), std::string::npos) << dump();
 
   // The problem is said once: the next key brings the status block back.
-  press_scan(kovpc::SCAN_DOWN);
+  press(key::down);
   EXPECT_NE(row(24).find("msg_no/(total)= 1/(2)"), std::string::npos) << dump();
 }
 

@@ -55,7 +55,7 @@ TEST_F(FindKeysTest, SlashFindsTheLineSelectsItsRecordAndRemembersTheText) {
   EXPECT_EQ(status_row(),
             block(7).substr(0, 55) + padded("Continued from the start").substr(0, 25));
   // Any key puts the block back whole.
-  press_scan(kovpc::SCAN_DOWN);
+  press(key::down);
   EXPECT_EQ(status_row(), block(7));
 }
 
@@ -89,7 +89,7 @@ TEST_F(FindKeysTest, NextPreviousWrapAndTheLastMatch) {
 }
 
 TEST_F(FindKeysTest, SearchFromTheLastPage) {
-  press_scan(kovpc::SCAN_END);
+  press(key::end);
   EXPECT_EQ(main_rows(1, 1)[0], "10:00:28:00   11  bytes AT CMD   DTE ->");  // line 28
   // Forward from the line after the top line: the record on line 29.
   search("ATD");
@@ -100,15 +100,15 @@ TEST_F(FindKeysTest, SearchFromTheLastPage) {
   EXPECT_EQ(main_rows(1, 4),
             (std::vector<std::string>{"ATD5551211", "10:00:46:50   11  bytes AT CMD   <- DCE",
                                       "CONNECT", ""}));
-  press_scan(kovpc::SCAN_UP);
+  press(key::up);
   EXPECT_EQ(main_rows(1, 1)[0], "10:00:44:00   11  bytes AT CMD   DTE ->");
-  press_scan(kovpc::SCAN_HOME);
+  press(key::home);
   EXPECT_EQ(main_rows(1, 1)[0], "10:00:00:00   11  bytes AT CMD   DTE ->");
 }
 
 TEST_F(FindKeysTest, NoMatchSaysSoAndChangesNothing) {
-  press_scan(kovpc::SCAN_PGDN);
-  press_scan(kovpc::SCAN_DOWN);
+  press(key::page_down);
+  press(key::down);
   const auto view = snapshot();
   search("5559999");
   EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23));
@@ -127,7 +127,7 @@ TEST_F(FindKeysTest, EscClosesTheDialogAndChangesNothing) {
   search("ATD");
   const auto view = snapshot();
   type("/5551205");
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(snapshot(), view);
   press('n');  // what was typed is forgotten
   EXPECT_EQ(main_rows(1, 1)[0], "ATD5551201");
@@ -149,7 +149,7 @@ TEST_F(FindKeysTest, BeforeAnySearchNAndNSaySo) {
 // record 23 at 0x19E; free ring space (zeros) from the tail at 0x1B0. The
 // record whose bytes hold the first byte of the match is selected.
 TEST_F(FindKeysTest, HexViewSearchesTheRingForBytes) {
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   type("/");
   EXPECT_EQ(cells(11, 20, 59), cp437("│  Search bytes (hex digits):          │"));
   type("35 35 35 31 32 30 31\r");  // "5551201"
@@ -171,7 +171,7 @@ TEST_F(FindKeysTest, HexViewSearchesTheRingForBytes) {
   EXPECT_EQ(status_row(), block(24).substr(0, 55) + padded("Continued from the end").substr(0, 25));
   // Zeros: first on record 23's fill byte (0x1AF), just before the free
   // space: the record is selected.
-  press_scan(kovpc::SCAN_HOME);
+  press(key::home);
   type("/00 00 00 00\r");
   EXPECT_EQ(kovpc::raw.line_no, 0x1A);
   EXPECT_EQ(kovpc::raw.item_idx, 23);
@@ -180,16 +180,16 @@ TEST_F(FindKeysTest, HexViewSearchesTheRingForBytes) {
 // A match in free ring space selects nothing: the selection stays, and the
 // note beside the status block says why.
 TEST_F(FindKeysTest, HexMatchInFreeSpaceKeepsTheSelection) {
-  press_scan(kovpc::SCAN_F1);
-  press_scan(kovpc::SCAN_RIGHT);
-  press_scan(kovpc::SCAN_PGDN);
-  press_scan(kovpc::SCAN_PGDN);  // line 40, offset 0x280
+  press(key::f1);
+  press(key::right);
+  press(key::page_down);
+  press(key::page_down);  // line 40, offset 0x280
   type("/00 00 00 00\r");
   EXPECT_EQ(kovpc::raw.line_no, 0x29);
   EXPECT_EQ(kovpc::raw.item_idx, 1);
   EXPECT_EQ(status_row(), block(2).substr(0, 55) + padded("In no record shown").substr(0, 25));
   // Backward from the first line: round the ring start, and said so too.
-  press_scan(kovpc::SCAN_HOME);
+  press(key::home);
   press('N');
   EXPECT_EQ(kovpc::raw.line_no, kovpc::kRingLines - 1);
   EXPECT_EQ(kovpc::raw.item_idx, 1);
@@ -204,12 +204,12 @@ TEST_F(FindKeysTest, HexMatchInARecordTheFilterLeftOut) {
               "record d 0 10:00:01.00 00 81 7F\n"
               "record at 1 10:00:02.00 \"\\r\\nOK\\r\\n\"\n");
   open_file("mixed.kov");
-  press_scan(kovpc::SCAN_ALT_P);
+  press(key::alt_p);
   choose_entry(1);  // DTE-DCE alone
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   ASSERT_EQ(kovpc::raw.item_am, 2);
-  press_scan(kovpc::SCAN_F1);
-  press_scan(kovpc::SCAN_RIGHT);
+  press(key::f1);
+  press(key::right);
   type("/00 81 7F\r");
   EXPECT_EQ(kovpc::raw.line_no, 1);
   EXPECT_EQ(kovpc::raw.item_idx, 1);
@@ -226,7 +226,7 @@ TEST_F(FindKeysTest, HexMatchInARecordTheFilterLeftOut) {
 }
 
 TEST_F(FindKeysTest, HexTextThatIsNoBytesSaysWhy) {
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   const auto view = snapshot();
   const struct {
     const char* typed;
@@ -247,20 +247,20 @@ TEST_F(FindKeysTest, HexTextThatIsNoBytesSaysWhy) {
 // Each view keeps its own text: the text view's n does not search the ring.
 TEST_F(FindKeysTest, EachViewRemembersItsOwnPattern) {
   search("CONNECT");
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   press('n');
   EXPECT_EQ(status_row(), padded(kNoSearch));
   type("/41 54\r");
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   press('n');
   EXPECT_EQ(main_rows(1, 1)[0], "CONNECT");
   EXPECT_EQ(kovpc::raw.item_idx, 3);
 }
 
 TEST_F(FindKeysTest, WithoutAFileTheKeysSayWhy) {
-  press_scan(kovpc::SCAN_ALT_F);
-  choose_entry(1);       // Close
-  press(kovpc::KEY_CR);  // Yes
+  press(key::alt_f);
+  choose_entry(1);    // Close
+  press(key::enter);  // Yes
   for (const char key : {'/', '?', 'n', 'N'}) {
     press(key);
     EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV) << key;

@@ -32,8 +32,8 @@ TEST_F(GotoKeysTest, TheDialogSaysWhatItTakes) {
   EXPECT_EQ(cells(12, 20, 59), cp437("│  (1 to 24, hh:mm:ss or hh:mm:ss:cc)  │"));
   type("12");
   EXPECT_EQ(cells(13, 23, 27), "12   ");
-  press(kovpc::KEY_BS);
-  press(kovpc::KEY_ESC);  // a cancelled dialog changes nothing
+  press(key::backspace);
+  press(key::esc);  // a cancelled dialog changes nothing
   EXPECT_EQ(snapshot(), view);
 }
 
@@ -68,7 +68,7 @@ TEST_F(GotoKeysTest, NumbersAndTimesSelectARecordAndShowItsHeadline) {
 }
 
 TEST_F(GotoKeysTest, WhatIsNoRecordSaysWhyAndChangesNothing) {
-  press_scan(kovpc::SCAN_PGDN);
+  press(key::page_down);
   const auto view = snapshot();
   const struct {
     const char* typed;
@@ -95,7 +95,7 @@ TEST_F(GotoKeysTest, WhatIsNoRecordSaysWhyAndChangesNothing) {
 
 // The hex view shows the line of the record's first byte at the top.
 TEST_F(GotoKeysTest, InTheHexViewTheRecordsFirstByte) {
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   type("g3\r");
   EXPECT_EQ(kovpc::raw.item_idx, 2);
   EXPECT_EQ(cells(3, 2, 9), "0020 :  ");    // record 3 starts at 0x24
@@ -112,9 +112,9 @@ TEST_F(GotoKeysTest, NumbersCountTheFilteredRecords) {
               "record at 1 10:00:02.00 \"\\r\\nOK\\r\\n\"\n"
               "record d 1 10:00:03.00 00 81 73\n");
   open_file("mixed.kov");
-  press_scan(kovpc::SCAN_ALT_P);
+  press(key::alt_p);
   choose_entry(1);  // DTE-DCE alone
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   ASSERT_EQ(kovpc::raw.item_am, 2);
   type("g2\r");
   EXPECT_EQ(main_rows(1, 1)[0], "10:00:02:00   6   bytes AT CMD   <- DCE");
@@ -150,9 +150,9 @@ TEST_F(GotoKeysTest, TimesOfManyHours) {
 }
 
 TEST_F(GotoKeysTest, WithoutAFileGSaysWhy) {
-  press_scan(kovpc::SCAN_ALT_F);
-  choose_entry(1);       // Close
-  press(kovpc::KEY_CR);  // Yes
+  press(key::alt_f);
+  choose_entry(1);    // Close
+  press(key::enter);  // Yes
   press('g');
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(status_row(), padded(" No file is currently openning."));

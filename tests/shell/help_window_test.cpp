@@ -17,32 +17,19 @@ using HelpWindowTest = ShellTest;
 TEST_F(HelpWindowTest, AnyKeyPutsTheScreenBackExactly) {
   add_capture("calls.kov", calls_capture());
   open_file("calls.kov");
-  press_scan(kovpc::SCAN_PGDN);
-  press_scan(kovpc::SCAN_RIGHT);  // a page and a selection of its own
+  press(key::page_down);
+  press(key::right);  // a page and a selection of its own
   const auto view = snapshot();
   const std::string around = row(2) + row(23) + row(24) + row(25);
-  struct Close {
-    bool scan;
-    int key;
-  };
-  for (const int open : {0, int{kovpc::SCAN_F2}}) {
-    for (const Close close : {Close{false, 'x'}, Close{false, kovpc::KEY_ESC},
-                              Close{true, kovpc::SCAN_DOWN}, Close{true, kovpc::SCAN_F2}}) {
-      SCOPED_TRACE(std::to_string(open) + " " + std::to_string(close.key));
-      if (open == 0) {
-        press('h');
-      } else {
-        press_scan(open);
-      }
+  for (const con::Key open : {con::Key::character('h'), key::f2}) {
+    for (const con::Key close : {con::Key::character('x'), key::esc, key::down, key::f2}) {
+      SCOPED_TRACE(std::to_string(int(open.kind)) + " " + std::to_string(int(close.kind)));
+      press(open);
       EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOVH);
       EXPECT_EQ(row(3), cp437("│┌─────────────────────────────────── Keys "
                               "───────────────────────────────────┐│"));
       EXPECT_EQ(row(2) + row(23) + row(24) + row(25), around);  // only the main area is covered
-      if (close.scan) {
-        press_scan(close.key);  // the whole key is the help's: the view does not scroll
-      } else {
-        press(close.key);
-      }
+      press(close);  // the whole key is the help's: the view does not scroll
       EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
       EXPECT_EQ(snapshot(), view) << dump();
     }
@@ -61,9 +48,9 @@ TEST_F(HelpWindowTest, StartScreenSaysHowToBeginAndCloseBringsItBack) {
   add_capture("calls.kov", calls_capture());
   open_file("calls.kov");
   EXPECT_NE(status_row(), kHint);
-  press_scan(kovpc::SCAN_ALT_F);
-  choose_entry(1);       // Close
-  press(kovpc::KEY_CR);  // Yes
+  press(key::alt_f);
+  choose_entry(1);    // Close
+  press(key::enter);  // Yes
   EXPECT_EQ(snapshot(), start_screen_) << dump();
 }
 

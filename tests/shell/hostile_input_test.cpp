@@ -20,17 +20,14 @@ namespace {
 TEST_F(ShellTest, KeysFasterThanTheScreenAreAllHandled) {
   add_capture("a.kov", long_capture());
   open_file("a.kov");
-  const std::vector<int> scans = {kovpc::SCAN_PGDN, kovpc::SCAN_RIGHT, kovpc::SCAN_DOWN,
-                                  kovpc::SCAN_F1,   kovpc::SCAN_DOWN,  kovpc::SCAN_F1,
-                                  kovpc::SCAN_LEFT, kovpc::SCAN_UP,    kovpc::SCAN_PGDN};
-  for (const int scan : scans) press_scan(scan);
+  const std::vector<con::Key> scans = {key::page_down, key::right, key::down,
+                                       key::f1,        key::down,  key::f1,
+                                       key::left,      key::up,    key::page_down};
+  for (const con::Key scan : scans) press(scan);
   const std::string one_by_one = snapshot();
 
   open_file("a.kov");
-  for (const int scan : scans) {
-    con::push_key(0);
-    con::push_key(scan);
-  }
+  for (const con::Key scan : scans) con::push_key(scan);
   while (con::key_pending()) kovpc::dispatch_key();
   EXPECT_EQ(snapshot(), one_by_one) << dump();
 }
@@ -80,11 +77,11 @@ TEST_F(ShellTest, FilesThatAreNoCaptureAreRefused) {
   // Over a capture shown with a filter, paged and a record selected.
   add_capture("calls.kov", calls_capture());
   open_file("calls.kov");
-  press_scan(kovpc::SCAN_ALT_P);
+  press(key::alt_p);
   choose_entry(1);  // DTE-DCE alone: all of them here
-  press(kovpc::KEY_ESC);
-  press_scan(kovpc::SCAN_PGDN);
-  press_scan(kovpc::SCAN_RIGHT);
+  press(key::esc);
+  press(key::page_down);
+  press(key::right);
   const std::string view = snapshot_rows(snapshot(), 23);
   const std::string text(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am);
   const std::vector<std::uint8_t> ring(kovpc::Mon_Buf, kovpc::Mon_Buf + kovpc::kCaptureFileSize);
@@ -101,7 +98,7 @@ TEST_F(ShellTest, FilesThatAreNoCaptureAreRefused) {
     EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x02);
   }
   // The view goes on where it was.
-  press_scan(kovpc::SCAN_DOWN);
+  press(key::down);
   EXPECT_NE(status(24).find("msg_no/(total)= 2/(24)"), std::string::npos) << dump();
 }
 
@@ -111,12 +108,12 @@ TEST_F(ShellTest, FilesThatAreNoCaptureAreRefused) {
 TEST_F(ShellTest, ReloadOfAFileThatBecameNoCaptureKeepsTheView) {
   add_capture("calls.kov", calls_capture());
   open_file("calls.kov");
-  press_scan(kovpc::SCAN_RIGHT);
+  press(key::right);
   const std::string view = snapshot_rows(snapshot(), 23);
   files_.files["calls.kov"].resize(8000);  // cut short on disk
-  press_scan(kovpc::SCAN_ALT_P);
+  press(key::alt_p);
   choose_entry(2);  // X.75 alone
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(row(24), "File Open Error: calls.kov: Not a capture file: 8000 of 8200 bytes" +
                          std::string(14, ' '));
   EXPECT_EQ(snapshot_rows(snapshot(), 23), view) << dump();
@@ -124,9 +121,9 @@ TEST_F(ShellTest, ReloadOfAFileThatBecameNoCaptureKeepsTheView) {
   EXPECT_EQ(kovpc::raw.item_idx, 1);
   // The Prtcl menu shows the filter of the text shown.
   EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x01);
-  press_scan(kovpc::SCAN_ALT_P);
+  press(key::alt_p);
   EXPECT_EQ(marks(), "x    ");
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(kovpc::raw.item_am, 24);
 }
 

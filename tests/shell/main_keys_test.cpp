@@ -25,26 +25,26 @@ class MainKeysTest : public ShellTest {
 TEST_F(MainKeysTest, KeysGoToTheViewShown) {
   EXPECT_EQ(kovpc::raw.item_idx, 0);  // record 1 selected
   const auto first_page = snapshot();
-  press_scan(kovpc::SCAN_PGDN);
+  press(key::page_down);
   const auto second_page = snapshot();
   EXPECT_NE(second_page, first_page);
   const auto text_top = kovpc::form.top;
 
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
   const auto hex = snapshot();
   EXPECT_NE(hex, second_page);
-  press_scan(kovpc::SCAN_PGDN);
+  press(key::page_down);
   EXPECT_NE(snapshot(), hex);
   EXPECT_EQ(kovpc::form.top, text_top);  // the text view did not move
 
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
   EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(second_page, 23));
 }
 
 TEST_F(MainKeysTest, RightAfterALoadF1ShowsRecordOne) {
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   EXPECT_EQ(kovpc::raw.item_idx, 0);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
 }
@@ -52,8 +52,8 @@ TEST_F(MainKeysTest, RightAfterALoadF1ShowsRecordOne) {
 TEST_F(MainKeysTest, OtherKeysAreIgnored) {
   const auto view = snapshot();
   type("a\r\x1b\b");
-  press_scan(0x3D);  // F3
-  press_scan(kovpc::SCAN_ALT_P - 1);
+  press(key::f3);  // F3
+  press(con::Key::alt('O'));
   EXPECT_EQ(snapshot(), view);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
 }

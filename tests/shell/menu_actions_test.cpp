@@ -42,7 +42,7 @@ TEST(ToggleFilter, Rules) {
 class MenuActionTest : public ShellTest {};
 
 TEST_F(MenuActionTest, PrtclEntriesMarkAndKeepTheMenuOpen) {
-  press_scan(kovpc::SCAN_ALT_P);
+  press(key::alt_p);
   choose_entry(2);  // X.75 while ALL is on
   EXPECT_EQ(marks(), "  x  ");
   EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x04);
@@ -68,7 +68,7 @@ TEST_F(MenuActionTest, PrtclEntriesMarkAndKeepTheMenuOpen) {
 }
 
 TEST_F(MenuActionTest, ChannelEntries) {
-  press_scan(kovpc::SCAN_ALT_C);
+  press(key::alt_c);
   choose_entry(0);  // ALL off
   EXPECT_EQ(marks(), "    ");
   choose_entry(1);
@@ -83,11 +83,11 @@ TEST_F(MenuActionTest, ChannelEntries) {
 // Moving between menus keeps the pending filter change; without a file the
 // reload finds nothing.
 TEST_F(MenuActionTest, FilterChangeBeforeAnyLoad) {
-  press_scan(kovpc::SCAN_ALT_P);
+  press(key::alt_p);
   choose_entry(2);
-  press_scan(kovpc::SCAN_RIGHT);
+  press(key::right);
   EXPECT_EQ(kovpc::msg_flag.filter, 1);
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(kovpc::msg_flag.filter, 0);
   EXPECT_EQ(kovpc::msg_flag.file_open, 0);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
@@ -101,31 +101,31 @@ TEST_F(MenuActionTest, FilterThatLetsNothingThrough) {
   open_file("a.kov");
   ASSERT_EQ(kovpc::raw.item_am, 24);
 
-  press_scan(kovpc::SCAN_ALT_P);
+  press(key::alt_p);
   choose_entry(2);  // X.75 only: the capture has DTE-DCE records alone
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(kovpc::raw.item_am, 0);
   EXPECT_EQ(kovpc::msg_flag.file_open, 1);
   EXPECT_EQ(kovpc::msg_flag.filter, 0);
   EXPECT_EQ(status_row(), " no data available" + std::string(62, ' '));
   for (int r = 3; r <= 22; ++r) EXPECT_EQ(cells(r, 2, 79), std::string(78, ' ')) << r;
 
-  for (int scan : {int{kovpc::SCAN_F1}, int{kovpc::SCAN_PGDN}}) {
+  for (const con::Key scan : {key::f1, key::page_down}) {
     kovpc::status_msg("");
-    press_scan(scan);
-    EXPECT_EQ(status_row(), " no data available" + std::string(62, ' ')) << scan;
+    press(scan);
+    EXPECT_EQ(status_row(), " no data available" + std::string(62, ' ')) << int(scan.kind);
   }
   // Mode with nothing indexed: the choice is kept, no view is drawn.
-  press_scan(kovpc::SCAN_ALT_M);
+  press(key::alt_m);
   choose_entry(0);
   EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
   EXPECT_EQ(kovpc::msg_flag.switching, 0);
   for (int r = 3; r <= 22; ++r) EXPECT_EQ(cells(r, 2, 79), std::string(78, ' ')) << r;
 
   // Changing the filter back shows the records again, in the mode chosen.
-  press_scan(kovpc::SCAN_ALT_P);
+  press(key::alt_p);
   choose_entry(0);
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(kovpc::raw.item_am, 24);
   EXPECT_NE(cells(3, 2, 79), std::string(78, ' ')) << dump();
 }
@@ -133,17 +133,17 @@ TEST_F(MenuActionTest, FilterThatLetsNothingThrough) {
 TEST_F(MenuActionTest, ModeSwitchesTheViewAndBack) {
   add_capture("a.kov", long_capture());
   open_file("a.kov");
-  press_scan(kovpc::SCAN_PGDN);
+  press(key::page_down);
   const auto text_page = snapshot();
 
   // Text Mode while the text is shown: the menu closes, nothing else.
-  press_scan(kovpc::SCAN_ALT_M);
+  press(key::alt_m);
   EXPECT_EQ(marks(), " x");
   choose_entry(1);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(snapshot(), text_page) << dump();
 
-  press_scan(kovpc::SCAN_ALT_M);
+  press(key::alt_m);
   choose_entry(0);  // Hexdecimal Mode
   EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
   EXPECT_EQ(kovpc::msg_flag.switching, 0);
@@ -151,17 +151,17 @@ TEST_F(MenuActionTest, ModeSwitchesTheViewAndBack) {
   const auto hex = snapshot();
   EXPECT_NE(hex, text_page);
 
-  press_scan(kovpc::SCAN_ALT_M);
+  press(key::alt_m);
   EXPECT_EQ(marks(), "x ");
   choose_entry(1);  // Text Mode: the same text page
   EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
   EXPECT_EQ(snapshot(), text_page) << dump();
 
   // F1 does the same from the main window.
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
   EXPECT_EQ(snapshot(), hex) << dump();
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
   EXPECT_EQ(snapshot(), text_page) << dump();
 }
@@ -169,12 +169,12 @@ TEST_F(MenuActionTest, ModeSwitchesTheViewAndBack) {
 // A Mode choice without a file only changes the mode; the next load shows
 // the text view all the same.
 TEST_F(MenuActionTest, ModeWithoutAFile) {
-  press_scan(kovpc::SCAN_ALT_M);
+  press(key::alt_m);
   choose_entry(1);
   EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
   EXPECT_EQ(kovpc::msg_flag.switching, 0);
   EXPECT_EQ(snapshot(), start_screen_);
-  press_scan(kovpc::SCAN_ALT_M);
+  press(key::alt_m);
   choose_entry(0);
   EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
   add_capture("a.kov", long_capture());
@@ -188,17 +188,17 @@ TEST_F(MenuActionTest, ReloadInHexModeKeepsTheHexView) {
   add_capture("a.kov", long_capture());
   open_file("a.kov");
   const auto text_page = snapshot();
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
 
-  press_scan(kovpc::SCAN_ALT_C);
+  press(key::alt_c);
   choose_entry(0);
   choose_entry(0);  // ALL off and on again: a reload with the same filter
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
   EXPECT_EQ(kovpc::msg_flag.filter, 0);
   EXPECT_NE(snapshot(), text_page);
   EXPECT_NE(snapshot(), start_screen_);
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   EXPECT_EQ(snapshot(), text_page) << dump();
 }
 
@@ -215,7 +215,7 @@ TEST_F(MenuActionTest, FileExitClearsTheScreenAndEnds) {
   EXPECT_EXIT(
       {
         std::atexit(show_exit_screen);
-        press_scan(kovpc::SCAN_ALT_F);
+        press(key::alt_f);
         choose_entry(3);
       },
       ::testing::ExitedWithCode(0), "screen blank, cursor 2");

@@ -7,12 +7,12 @@
 #include "console/console.h"
 #include "screen/menus.h"
 #include "screen/windows.h"
-#include "shell/keys.h"
 #include "support/screen_dump.h"
 #include "support/shell_driver.h"
 
 namespace {
 
+namespace key = kovtest::key;
 using kovtest::attr_runs;
 using kovtest::cp437;
 
@@ -41,17 +41,17 @@ class MenuKeysTest : public ::testing::Test {
 
 TEST_F(MenuKeysTest, AltKeysOpenTheirMenu) {
   const struct {
-    int scan;
+    con::Key scan;
     std::uint8_t menu, win;
     const char* first_entry;
   } cases[] = {
-      {kovpc::SCAN_ALT_F, kovpc::MENU_FILE, kovpc::WIN_OPTF, "│ Open...          │"},
-      {kovpc::SCAN_ALT_P, kovpc::MENU_PRTCL, kovpc::WIN_OPTP, "│x ALL             │"},
-      {kovpc::SCAN_ALT_C, kovpc::MENU_CHANNEL, kovpc::WIN_OPTC, "│x ALL  Channels   │"},
-      {kovpc::SCAN_ALT_M, kovpc::MENU_MODE, kovpc::WIN_OPTM, "│x Hexdecimal Mode │"},
+      {key::alt_f, kovpc::MENU_FILE, kovpc::WIN_OPTF, "│ Open...          │"},
+      {key::alt_p, kovpc::MENU_PRTCL, kovpc::WIN_OPTP, "│x ALL             │"},
+      {key::alt_c, kovpc::MENU_CHANNEL, kovpc::WIN_OPTC, "│x ALL  Channels   │"},
+      {key::alt_m, kovpc::MENU_MODE, kovpc::WIN_OPTM, "│x Hexdecimal Mode │"},
   };
   for (const auto& c : cases) {
-    kovtest::press_scan(c.scan);
+    kovtest::press(c.scan);
     const kovpc::WINDOWS& w = *kovpc::win_table[c.win];
     EXPECT_EQ(kovpc::win_active, c.win);
     EXPECT_EQ(kovpc::opt_current, c.menu);
@@ -62,21 +62,21 @@ TEST_F(MenuKeysTest, AltKeysOpenTheirMenu) {
     EXPECT_EQ(kovtest::cells(w.winbottom, w.winleft, w.winright), std::string(20, ' '));
     EXPECT_EQ(kovtest::attrs(w.winbottom, w.winleft, w.winright), attr_runs({{20, 0x1F}}));
 
-    kovtest::press(kovpc::KEY_ESC);
+    kovtest::press(key::esc);
     EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
     EXPECT_EQ(kovtest::snapshot(), start_screen_) << kovtest::dump();
   }
 }
 
 TEST_F(MenuKeysTest, UpAndDownWrapAround) {
-  kovtest::press_scan(kovpc::SCAN_ALT_P);
+  kovtest::press(key::alt_p);
   EXPECT_EQ(highlighted_entries(), "#....");
-  kovtest::press_scan(kovpc::SCAN_UP);  // first entry: up to the last
+  kovtest::press(key::up);  // first entry: up to the last
   EXPECT_EQ(highlighted_entries(), "....#");
-  kovtest::press_scan(kovpc::SCAN_DOWN);  // last entry: down to the first
+  kovtest::press(key::down);  // last entry: down to the first
   EXPECT_EQ(highlighted_entries(), "#....");
-  kovtest::press_scan(kovpc::SCAN_DOWN);
-  kovtest::press_scan(kovpc::SCAN_DOWN);
+  kovtest::press(key::down);
+  kovtest::press(key::down);
   EXPECT_EQ(highlighted_entries(), "..#..");
   EXPECT_EQ(kovpc::OptSetting[kovpc::MENU_PRTCL], 2);
   // The 17 cells of the highlight; the hot letter stays red.
@@ -85,36 +85,27 @@ TEST_F(MenuKeysTest, UpAndDownWrapAround) {
   EXPECT_EQ(kovtest::attrs(3, 9, 28),
             attr_runs({{1, 0x30}, {1, 0x30}, {1, 0x30}, {1, 0x34}, {16, 0x30}}));
 
-  kovtest::press_scan(kovpc::SCAN_ALT_M);  // no menu key inside a menu
-  kovtest::press_scan(kovpc::SCAN_PGDN);
+  kovtest::press(key::alt_m);  // no menu key inside a menu
+  kovtest::press(key::page_down);
   EXPECT_EQ(highlighted_entries(), "..#..");
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTP);
 
   // Two entries: up and down both wrap.
-  kovtest::press(kovpc::KEY_ESC);
-  kovtest::press_scan(kovpc::SCAN_ALT_M);
-  kovtest::press_scan(kovpc::SCAN_UP);
+  kovtest::press(key::esc);
+  kovtest::press(key::alt_m);
+  kovtest::press(key::up);
   EXPECT_EQ(highlighted_entries(), ".#");
-  kovtest::press_scan(kovpc::SCAN_DOWN);
+  kovtest::press(key::down);
   EXPECT_EQ(highlighted_entries(), "#.");
 }
 
-// The grey cursor keys arrive with the prefix 0xE0.
-TEST_F(MenuKeysTest, GreyKeysMoveTheHighlightToo) {
-  kovtest::press_scan(kovpc::SCAN_ALT_F);
-  con::push_key(0xE0);
-  con::push_key(kovpc::SCAN_DOWN);
-  kovtest::run_keys();
-  EXPECT_EQ(highlighted_entries(), ".#..");
-}
-
 TEST_F(MenuKeysTest, LeftAndRightMoveCyclicallyAndReopenOnTheRememberedEntry) {
-  kovtest::press_scan(kovpc::SCAN_ALT_M);
-  kovtest::press_scan(kovpc::SCAN_DOWN);  // Text Mode
-  kovtest::press(kovpc::KEY_ESC);
+  kovtest::press(key::alt_m);
+  kovtest::press(key::down);  // Text Mode
+  kovtest::press(key::esc);
 
-  kovtest::press_scan(kovpc::SCAN_ALT_F);
-  kovtest::press_scan(kovpc::SCAN_LEFT);  // File -> Mode
+  kovtest::press(key::alt_f);
+  kovtest::press(key::left);  // File -> Mode
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTM);
   EXPECT_EQ(kovpc::opt_current, kovpc::MENU_MODE);
   EXPECT_EQ(highlighted_entries(), ".#");
@@ -122,37 +113,37 @@ TEST_F(MenuKeysTest, LeftAndRightMoveCyclicallyAndReopenOnTheRememberedEntry) {
   EXPECT_EQ(kovtest::cells(3, 3, 22), std::string(20, ' '));
   EXPECT_EQ(kovtest::attrs(3, 3, 22), attr_runs({{20, 0x1F}}));
 
-  kovtest::press_scan(kovpc::SCAN_RIGHT);  // Mode -> File
+  kovtest::press(key::right);  // Mode -> File
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTF);
   EXPECT_EQ(kovpc::opt_current, kovpc::MENU_FILE);
   EXPECT_EQ(kovtest::cells(3, 3, 22), cp437("│ Open...          │"));
 
   const std::uint8_t order[] = {kovpc::WIN_OPTP, kovpc::WIN_OPTC, kovpc::WIN_OPTM, kovpc::WIN_OPTF};
   for (const std::uint8_t win : order) {
-    kovtest::press_scan(kovpc::SCAN_RIGHT);
+    kovtest::press(key::right);
     EXPECT_EQ(kovpc::win_active, win);
   }
-  kovtest::press(kovpc::KEY_ESC);
+  kovtest::press(key::esc);
   EXPECT_EQ(kovtest::snapshot(), start_screen_) << kovtest::dump();
 }
 
 // Prtcl and Channel overlap: the old menu must be put back before the area
 // under the new one is saved, or Esc would bring back pieces of the old one.
 TEST_F(MenuKeysTest, EscAfterMovingBetweenOverlappingMenusRestoresTheScreen) {
-  kovtest::press_scan(kovpc::SCAN_ALT_P);
-  kovtest::press_scan(kovpc::SCAN_RIGHT);
-  kovtest::press_scan(kovpc::SCAN_LEFT);
-  kovtest::press_scan(kovpc::SCAN_RIGHT);
-  kovtest::press(kovpc::KEY_ESC);
+  kovtest::press(key::alt_p);
+  kovtest::press(key::right);
+  kovtest::press(key::left);
+  kovtest::press(key::right);
+  kovtest::press(key::esc);
   EXPECT_EQ(kovtest::snapshot(), start_screen_) << kovtest::dump();
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
 }
 
 TEST_F(MenuKeysTest, OtherKeysInAMenuAreIgnored) {
-  kovtest::press_scan(kovpc::SCAN_ALT_C);
+  kovtest::press(key::alt_c);
   const auto open = kovtest::snapshot();
   kovtest::type("qz 9\b\t");  // no red letter of the Channel menu
-  kovtest::press_scan(kovpc::SCAN_F1);
+  kovtest::press(key::f1);
   EXPECT_EQ(kovtest::snapshot(), open);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTC);
 }
@@ -160,16 +151,15 @@ TEST_F(MenuKeysTest, OtherKeysInAMenuAreIgnored) {
 // With no file open the main window takes only the menu keys and F1.
 TEST_F(MenuKeysTest, MainWindowWithoutAFile) {
   kovtest::type("q\r\x1b\b 1");
-  const int scans[] = {kovpc::SCAN_UP,    kovpc::SCAN_DOWN, kovpc::SCAN_LEFT,
-                       kovpc::SCAN_RIGHT, kovpc::SCAN_PGUP, kovpc::SCAN_PGDN,
-                       kovpc::SCAN_HOME,  kovpc::SCAN_END,  0x3D /* F3 */};
-  for (int scan : scans) {
-    kovtest::press_scan(scan);
+  const con::Key scans[] = {key::up,        key::down, key::left, key::right, key::page_up,
+                            key::page_down, key::home, key::end,  key::f3};
+  for (const con::Key scan : scans) {
+    kovtest::press(scan);
   }
   EXPECT_EQ(kovtest::snapshot(), start_screen_) << kovtest::dump();
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
 
-  kovtest::press_scan(kovpc::SCAN_F1);
+  kovtest::press(key::f1);
   EXPECT_EQ(kovtest::row(24), " No file is currently openning." + std::string(49, ' '));
   EXPECT_EQ(kovtest::attrs(24), attr_runs({{80, 0x3F}}));
   EXPECT_EQ(kovtest::row(25), std::string(80, ' '));

@@ -28,50 +28,47 @@ class MenuReachTest : public ShellTest {
 
   // The snapshot with pull-down `scan` opened by its Alt key, then the
   // screen put back as it was.
-  std::string menu_by_alt(int scan) {
-    press_scan(scan);
+  std::string menu_by_alt(con::Key scan) {
+    press(scan);
     const std::string menu = snapshot();
-    press(kovpc::KEY_ESC);
+    press(key::esc);
     EXPECT_EQ(snapshot(), start_screen_);
     return menu;
   }
 };
 
 TEST_F(MenuReachTest, F10OpensTheFilePullDown) {
-  const std::string file_menu = menu_by_alt(kovpc::SCAN_ALT_F);
-  press_scan(kovpc::SCAN_F10);
+  const std::string file_menu = menu_by_alt(key::alt_f);
+  press(key::f10);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTF);
   EXPECT_EQ(snapshot(), file_menu);
 }
 
 TEST_F(MenuReachTest, EscThenAMenuLetterWithinASecond) {
   const struct {
-    int alt;
+    con::Key alt;
     char letter;
-  } menus[] = {{kovpc::SCAN_ALT_F, 'f'},
-               {kovpc::SCAN_ALT_P, 'P'},
-               {kovpc::SCAN_ALT_C, 'c'},
-               {kovpc::SCAN_ALT_M, 'M'}};
+  } menus[] = {{key::alt_f, 'f'}, {key::alt_p, 'P'}, {key::alt_c, 'c'}, {key::alt_m, 'M'}};
   for (const auto& m : menus) {
     const std::string menu = menu_by_alt(m.alt);
-    press(kovpc::KEY_ESC);
+    press(key::esc);
     EXPECT_EQ(snapshot(), start_screen_);  // Esc alone does nothing, at once
     now_ms += 300;
     press(m.letter);
     EXPECT_EQ(snapshot(), menu) << m.letter;
-    press(kovpc::KEY_ESC);
+    press(key::esc);
   }
   // At the edge of the second, and the second Esc of two counting afresh.
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   now_ms += 900;
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   now_ms += 1000;
   press('p');
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTP);
 }
 
 TEST_F(MenuReachTest, ALetterTooLateOrNotRightAfterTheEscDoesNothing) {
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   now_ms += 1001;
   press('f');
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
@@ -79,8 +76,8 @@ TEST_F(MenuReachTest, ALetterTooLateOrNotRightAfterTheEscDoesNothing) {
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   type("fpcm");  // without an Esc letters are just letters
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
-  press_scan(kovpc::SCAN_ALT_P);  // an Esc that closes a menu is the menu's
-  press(kovpc::KEY_ESC);
+  press(key::alt_p);  // an Esc that closes a menu is the menu's
+  press(key::esc);
   press('f');
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(snapshot(), start_screen_) << dump();
@@ -93,17 +90,17 @@ TEST_F(MenuReachTest, RedLettersCarryOutTheirEntry) {
   open_file("calls.kov");
   const auto text_view = snapshot();
 
-  press_scan(kovpc::SCAN_ALT_M);
+  press(key::alt_m);
   press('h');  // Hexdecimal Mode
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
   EXPECT_EQ(cells(3, 2, 7), "0000 :");
-  press_scan(kovpc::SCAN_ALT_M);
+  press(key::alt_m);
   press('T');
   EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(text_view, 23));
 
   // Prtcl stays open, the chosen entry highlighted and marked.
-  press_scan(kovpc::SCAN_ALT_P);
+  press(key::alt_p);
   press('x');
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTP);
   EXPECT_EQ(kovpc::OptSetting[kovpc::MENU_PRTCL], 2);
@@ -113,16 +110,16 @@ TEST_F(MenuReachTest, RedLettersCarryOutTheirEntry) {
   EXPECT_EQ(marks(), "  x  ");
   press('A');
   EXPECT_EQ(marks(), "x    ");
-  press(kovpc::KEY_ESC);
+  press(key::esc);
 
   // Channel's red letters are digits for B 1 and B 2.
-  press_scan(kovpc::SCAN_ALT_C);
+  press(key::alt_c);
   press('2');
   EXPECT_EQ(marks(), "  x ");
   press('a');
-  press(kovpc::KEY_ESC);
+  press(key::esc);
 
-  press_scan(kovpc::SCAN_ALT_F);
+  press(key::alt_f);
   press('o');  // Open...
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFO);
   type("calls.kov\r");

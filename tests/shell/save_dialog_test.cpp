@@ -36,19 +36,19 @@ class SaveDialogTest : public ShellTest {
     ShellTest::SetUp();
     add_capture("trace.kov", long_capture());
     open_file("trace.kov");
-    press_scan(kovpc::SCAN_PGDN);
-    press_scan(kovpc::SCAN_RIGHT);
+    press(key::page_down);
+    press(key::right);
     view_ = snapshot_rows(snapshot(), 23);
     capture_ = files_.files["trace.kov"];
   }
 
   // File, Save to File, the name shown erased, NAME typed, Enter.
   static void save_as(const std::string& name) {
-    press_scan(kovpc::SCAN_ALT_F);
+    press(key::alt_f);
     choose_entry(2);
     erase_field();
     type(name);
-    press(kovpc::KEY_CR);
+    press(key::enter);
   }
 
   std::string text_of(const std::string& name) {
@@ -89,12 +89,12 @@ TEST_F(SaveDialogTest, OverAFileThatExistsTheQuestionComesFirst) {
 
   // Letters and other keys answer nothing.
   type("yYnN ");
-  press_scan(kovpc::SCAN_F1);
+  press(key::f1);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFR);
   EXPECT_EQ(text_of("old.txt"), "old");
 
   // No: back in the Save dialog with the name as typed, to change it.
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFS);
   EXPECT_EQ(field(), "old.txt" + std::string(28, ' '));
   EXPECT_EQ(con::cursor_col(), kFieldLeft + 7);
@@ -107,15 +107,15 @@ TEST_F(SaveDialogTest, OverAFileThatExistsTheQuestionComesFirst) {
 
   // No, then Esc: nothing saved, and the next dialog shows the name it showed.
   save_as("old.txt");
-  press(kovpc::KEY_ESC);
-  press(kovpc::KEY_ESC);
+  press(key::esc);
+  press(key::esc);
   expect_view_as_before();
   EXPECT_EQ(text_of("old.txt"), "old");
   EXPECT_STREQ(kovpc::sfilename_buf, "old.new.txt");
 
   // Yes: the text replaces the file, and the view is as it was.
   save_as("old.txt");
-  press(kovpc::KEY_CR);
+  press(key::enter);
   EXPECT_EQ(text_of("old.txt"), saved_text());
   EXPECT_EQ(status_row(),
             padded(std::to_string(saved_text().size()) + " bytes analysed file saved."));
@@ -137,10 +137,10 @@ TEST_F(SaveDialogTest, TheLoadedCaptureIsNeverOverwritten) {
     EXPECT_EQ(files_.links.count("link.kov"), 1u);
   }
   // Another name is saved to as ever; the next dialog shows the refused one.
-  press_scan(kovpc::SCAN_ALT_F);
+  press(key::alt_f);
   choose_entry(2);
   EXPECT_EQ(field(), "link2.kov" + std::string(26, ' '));
-  press(kovpc::KEY_ESC);
+  press(key::esc);
   save_as("trace.txt");
   EXPECT_EQ(text_of("trace.txt"), saved_text());
 }

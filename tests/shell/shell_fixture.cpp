@@ -16,10 +16,10 @@ std::vector<std::string> main_rows(int first, int count) {
 
 void ShellTest::choose_entry(int entry) {
   for (int i = 0; i < 8 && kovpc::OptSetting[kovpc::opt_current] != entry; ++i) {
-    press_scan(kovpc::SCAN_DOWN);
+    press(key::down);
   }
   ASSERT_EQ(kovpc::OptSetting[kovpc::opt_current], entry);
-  press(kovpc::KEY_CR);
+  press(key::enter);
 }
 
 std::string ShellTest::marks() {

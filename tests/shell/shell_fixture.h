@@ -13,7 +13,6 @@
 #include "describe/capture_description.h"
 #include "load/file_access.h"
 #include "screen/windows.h"
-#include "shell/keys.h"
 #include "support/memory_files.h"
 #include "support/screen_dump.h"
 #include "support/shell_driver.h"
@@ -68,11 +67,11 @@ class ShellTest : public ::testing::Test {
 
   // File, Open..., the name shown erased, the new one typed, Enter.
   static void open_file(const std::string& name) {
-    press_scan(kovpc::SCAN_ALT_F);
+    press(key::alt_f);
     choose_entry(0);
     erase_field();
     type(name);
-    press(kovpc::KEY_CR);
+    press(key::enter);
   }
 
   // Backspace until the field of the open dialog is empty (a name holds at

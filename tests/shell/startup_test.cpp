@@ -9,7 +9,6 @@
 #include "capture/flags.h"
 #include "console/console.h"
 #include "screen/windows.h"
-#include "shell/keys.h"
 #include "support/reset.h"
 #include "support/screen_dump.h"
 #include "support/shell_driver.h"
@@ -18,6 +17,7 @@
 
 namespace {
 
+namespace key = kovtest::key;
 using kovtest::attr_runs;
 using kovtest::cp437;
 
@@ -54,12 +54,12 @@ TEST(KeyLoop, DispatchesToTheActiveWindow) {
   kovtest::start_shell();
   static std::string seen;
   seen.clear();
-  kovpc::bind_key_handler(kovpc::WIN_KOV, [](std::uint8_t key) {
-    seen += static_cast<char>(key);
-    if (key == 'b') kovpc::win_active = kovpc::WIN_OPTF;
+  kovpc::bind_key_handler(kovpc::WIN_KOV, [](con::Key key) {
+    seen += static_cast<char>(key.code);
+    if (key.code == 'b') kovpc::win_active = kovpc::WIN_OPTF;
   });
-  kovpc::bind_key_handler(kovpc::WIN_OPTF, [](std::uint8_t key) {
-    seen += static_cast<char>(key - 'a' + 'A');
+  kovpc::bind_key_handler(kovpc::WIN_OPTF, [](con::Key key) {
+    seen += static_cast<char>(key.code - 'a' + 'A');
     EXPECT_EQ(kovpc::wptr, &kovpc::optf);
   });
   kovtest::type("abc");
@@ -80,7 +80,7 @@ TEST(CtrlBreakDeathTest, MessageInTheCurrentWindowAndExitStatus) {
   EXPECT_EXIT(
       {
         kovtest::start_shell();
-        kovtest::press_scan(kovpc::SCAN_ALT_F);
+        kovtest::press(key::alt_f);
         std::atexit(show_file_menu_rows);
         con::raise_break();
       },

@@ -18,18 +18,17 @@ void run_keys() {
   }
 }
 
-void press_scan(int scan_code) {
-  con::push_scan(scan_code);
-  run_keys();
-}
-
-void press(int key) {
+void press(con::Key key) {
   con::push_key(key);
   run_keys();
 }
 
+void press(char c) {
+  type(std::string(1, c));
+}
+
 void type(const std::string& text) {
-  for (const char ch : text) con::push_key(static_cast<unsigned char>(ch));
+  for (const con::Key key : keys_of(text)) con::push_key(key);
   run_keys();
 }
 

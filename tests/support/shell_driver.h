@@ -3,17 +3,20 @@
 
 #include <string>
 
+#include "console/key.h"
+#include "support/keys.h"
+
 namespace kovtest {
 
 // Every module back to its start, then the program's start-up.
 void start_shell();
 // Runs the key loop until the key queue is empty.
 void run_keys();
-// Queues an extended key (prefix 0) and runs the loop.
-void press_scan(int scan_code);
-// Queues one key byte and runs the loop.
-void press(int key);
-// Queues every character of `text` and runs the loop.
+// Queues one key and runs the loop.
+void press(con::Key key);
+// Queues the keys of typing one character (keys_of) and runs the loop.
+void press(char c);
+// Queues the keys of typing `text` (keys_of) and runs the loop.
 void type(const std::string& text);
 
 }  // namespace kovtest

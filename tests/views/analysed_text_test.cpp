@@ -48,7 +48,7 @@ class AnalysedTextTest : public ::testing::Test {
     }
     ASSERT_GT(shown_.lines.size(), 60u);
     ASSERT_EQ(record + 1, raw.item_am);
-    kovpc::mode_text_key(kovpc::KEY_ESC);
+    kovpc::mode_text_key(kovtest::key::esc);
   }
   void TearDown() override { kovtest::reset_everything(); }
 
@@ -60,27 +60,27 @@ TEST_F(AnalysedTextTest, PagesAndLinesShowTheAnalysedText) {
   EXPECT_EQ(check_page(shown_, 0, 0), "") << kovtest::dump();
   int first = 0;
   while (first + 20 < total) {
-    kovpc::mode_text_key(kovpc::SCAN_PGDN);
+    kovpc::mode_text_key(kovtest::key::page_down);
     first += 20;
     ASSERT_EQ(check_page(shown_, first, 0), "") << first << "\n" << kovtest::dump();
   }
-  for (; first > 0; --first) kovpc::mode_text_key(kovpc::SCAN_UP);
+  for (; first > 0; --first) kovpc::mode_text_key(kovtest::key::up);
   EXPECT_EQ(check_page(shown_, 0, 0), "") << kovtest::dump();
-  for (first = 0; first + 20 < total; ++first) kovpc::mode_text_key(kovpc::SCAN_DOWN);
+  for (first = 0; first + 20 < total; ++first) kovpc::mode_text_key(kovtest::key::down);
   EXPECT_EQ(check_page(shown_, first, 0), "") << kovtest::dump();
   // The last record selected by Left from the first.
-  kovpc::mode_text_key(kovpc::SCAN_LEFT);
+  kovpc::mode_text_key(kovtest::key::left);
   EXPECT_EQ(raw.item_idx, raw.item_am - 1);
   EXPECT_EQ(check_page(shown_, first, raw.item_idx), "") << kovtest::dump();
 }
 
 TEST_F(AnalysedTextTest, HexViewAndBackKeepTheTextScreen) {
-  kovpc::mode_text_key(kovpc::SCAN_PGDN);
-  kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+  kovpc::mode_text_key(kovtest::key::page_down);
+  kovpc::mode_text_key(kovtest::key::right);
   const std::string text_screen = kovtest::dump();
   kovpc::save_text_window();
   const std::uint16_t line = raw.line_no;
-  kovpc::mode_hex_key(kovpc::SCAN_F1);
+  kovpc::mode_hex_key(kovtest::key::f1);
   char offset[16];
   std::snprintf(offset, sizeof offset, "%04X : ", line * 16);
   EXPECT_EQ(viewtest::main_row(1).substr(0, 7), offset);
@@ -89,13 +89,13 @@ TEST_F(AnalysedTextTest, HexViewAndBackKeepTheTextScreen) {
   EXPECT_EQ(kovtest::cells(24, 2, 1 + static_cast<int>(block.size())), block);
   // The second record ("\r\nOK\r\n" from the adapter) in red and cyan.
   const std::uint16_t at = raw.item_pos[1];
-  for (int i = 0; i < 30; ++i) kovpc::mode_hex_key(kovpc::SCAN_DOWN);
+  for (int i = 0; i < 30; ++i) kovpc::mode_hex_key(kovtest::key::down);
   raw.line_no = static_cast<std::uint16_t>(at / 16);
-  kovpc::mode_hex_key(kovpc::SCAN_F1);
+  kovpc::mode_hex_key(kovtest::key::f1);
   EXPECT_EQ(kovtest::attr(viewtest::kLeft + 7 + 4 * (at % 16), viewtest::kTop), 0x4F);
 
   kovpc::restore_text_window();
-  kovpc::mode_text_key(kovpc::SCAN_F1);
+  kovpc::mode_text_key(kovtest::key::f1);
   EXPECT_EQ(kovtest::dump(), text_screen);
 }
 

@@ -35,10 +35,10 @@ TEST(DteDceView, EscapeBytesKeepEveryCharacterAfterThem) {
   viewtest::NumberedText shown;
   shown.lines = expected;
   shown.record_of_line = {0, 0, 1, 1, 2, 2, 3, 3};
-  kovpc::mode_text_key(kovpc::KEY_ESC);
+  kovpc::mode_text_key(kovtest::key::esc);
   EXPECT_EQ(viewtest::check_page(shown, 0, 0), "") << kovtest::dump();
-  kovpc::mode_text_key(kovpc::SCAN_RIGHT);
-  kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+  kovpc::mode_text_key(kovtest::key::right);
+  kovpc::mode_text_key(kovtest::key::right);
   EXPECT_EQ(raw.item_idx, 2);
   EXPECT_EQ(viewtest::check_page(shown, 0, 2), "") << kovtest::dump();
   kovtest::reset_everything();

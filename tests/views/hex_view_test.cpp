@@ -63,7 +63,7 @@ TEST_F(HexViewTest, LineNumbersInHex) {
 TEST_F(HexViewTest, RowLayout) {
   viewtest::make_index({{0x100, 0, 3, true}});
   raw.line_no = 0x10;
-  kovpc::mode_hex_key(kovpc::SCAN_F1);
+  kovpc::mode_hex_key(kovtest::key::f1);
   // Line 0x10 holds offsets 0x100-0x10F: header 0x100-0x105, payload
   // 0xA0-0xA2 at 0x106-0x108, fill byte 0x109 = 0x09 (the ring pattern).
   EXPECT_EQ(main_row(1),
@@ -86,55 +86,55 @@ TEST_F(HexViewTest, ScrollLimits) {
   viewtest::make_index({{0x1A5, 0, 4, false}});
   struct Case {
     std::uint16_t from;
-    std::uint8_t key;
+    con::Key key;
     std::uint16_t to;
   };
   const Case cases[] = {
       // PgDn: a page on, up to the page that ends with line 511 (1FF0); a
       // page that shows line 511 already stays (Down goes on round the ring).
-      {470, kovpc::SCAN_PGDN, 490},
-      {480, kovpc::SCAN_PGDN, 492},
-      {491, kovpc::SCAN_PGDN, 492},
-      {492, kovpc::SCAN_PGDN, 492},
-      {500, kovpc::SCAN_PGDN, 500},
-      {15, kovpc::SCAN_PGUP, 0},
-      {20, kovpc::SCAN_PGUP, 0},
-      {21, kovpc::SCAN_PGUP, 1},
-      {0, kovpc::SCAN_UP, 0},
-      {7, kovpc::SCAN_UP, 6},
-      {511, kovpc::SCAN_DOWN, 0},
-      {510, kovpc::SCAN_DOWN, 511},
-      {33, kovpc::SCAN_F1, 33},
-      {33, kovpc::KEY_ESC, 33},
+      {470, kovtest::key::page_down, 490},
+      {480, kovtest::key::page_down, 492},
+      {491, kovtest::key::page_down, 492},
+      {492, kovtest::key::page_down, 492},
+      {500, kovtest::key::page_down, 500},
+      {15, kovtest::key::page_up, 0},
+      {20, kovtest::key::page_up, 0},
+      {21, kovtest::key::page_up, 1},
+      {0, kovtest::key::up, 0},
+      {7, kovtest::key::up, 6},
+      {511, kovtest::key::down, 0},
+      {510, kovtest::key::down, 511},
+      {33, kovtest::key::f1, 33},
+      {33, kovtest::key::esc, 33},
       // Home and End: the first page and the last one, as PgDn ends.
-      {300, kovpc::SCAN_HOME, 0},
-      {0, kovpc::SCAN_HOME, 0},
-      {7, kovpc::SCAN_END, 492},
-      {500, kovpc::SCAN_END, 492},
+      {300, kovtest::key::home, 0},
+      {0, kovtest::key::home, 0},
+      {7, kovtest::key::end, 492},
+      {500, kovtest::key::end, 492},
       // Enter: the line of the selected record's first byte (at 0x1A5).
-      {300, kovpc::KEY_CR, 26},
-      {26, kovpc::KEY_CR, 26},
+      {300, kovtest::key::enter, 26},
+      {26, kovtest::key::enter, 26},
   };
   for (const Case& c : cases) {
     raw.line_no = c.from;
     kovpc::mode_hex_key(c.key);
-    EXPECT_EQ(raw.line_no, c.to) << c.from << " key " << int(c.key);
+    EXPECT_EQ(raw.line_no, c.to) << c.from << " key " << int(c.key.kind);
     char offset[8];
     std::snprintf(offset, sizeof offset, "%04X", c.to * 16);
     EXPECT_EQ(main_row(1).substr(0, 4), offset);
   }
   // The last page ends with the ring's last 16 bytes.
   raw.line_no = 0;
-  kovpc::mode_hex_key(kovpc::SCAN_END);
+  kovpc::mode_hex_key(kovtest::key::end);
   EXPECT_EQ(main_row(20).substr(0, 7), "1FF0 : ");
-  for (int i = 0; i < 25; ++i) kovpc::mode_hex_key(kovpc::SCAN_PGDN);
+  for (int i = 0; i < 25; ++i) kovpc::mode_hex_key(kovtest::key::page_down);
   EXPECT_EQ(main_row(20).substr(0, 7), "1FF0 : ");
 }
 
 TEST_F(HexViewTest, PageWrapsToTheRingStart) {
   viewtest::make_index({{0, 0, 4, false}});
   raw.line_no = 500;
-  kovpc::mode_hex_key(kovpc::SCAN_F1);
+  kovpc::mode_hex_key(kovtest::key::f1);
   for (int r = 1; r <= 20; ++r) {
     const int line = (499 + r) % 512;
     char offset[8];
@@ -174,7 +174,7 @@ TEST_F(HexViewTest, RecordColoursAtTheRingEnd) {
     kovtest::reset_everything();
     viewtest::make_index({c.record});
     raw.line_no = c.line;
-    kovpc::mode_hex_key(kovpc::SCAN_F1);
+    kovpc::mode_hex_key(kovtest::key::f1);
     for (const auto& [from, to] : c.header) {
       for (int at = from; at < to; ++at) expect_cell(at, kHeader);
     }
@@ -187,15 +187,15 @@ TEST_F(HexViewTest, RecordColoursAtTheRingEnd) {
 
 TEST_F(HexViewTest, LeftAndRightRecolourWithoutMovingTheDump) {
   viewtest::make_index({{0x00, 0, 2, false}, {0x08, 1, 4, true}, {0x12, 2, 2, false}});
-  kovpc::mode_hex_key(kovpc::KEY_ESC);
+  kovpc::mode_hex_key(kovtest::key::esc);
   const std::string text = con::screen_text().substr(2 * 81, 20 * 81);
   struct Step {
-    std::uint8_t key;
+    con::Key key;
     int selected;
     int header_at;
   };
-  for (const Step s : {Step{kovpc::SCAN_LEFT, 2, 0x12}, Step{kovpc::SCAN_RIGHT, 0, 0x00},
-                       Step{kovpc::SCAN_RIGHT, 1, 0x08}}) {
+  for (const Step s : {Step{kovtest::key::left, 2, 0x12}, Step{kovtest::key::right, 0, 0x00},
+                       Step{kovtest::key::right, 1, 0x08}}) {
     kovpc::mode_hex_key(s.key);
     EXPECT_EQ(raw.item_idx, s.selected);
     EXPECT_EQ(con::screen_text().substr(2 * 81, 20 * 81), text);
@@ -210,14 +210,14 @@ TEST_F(HexViewTest, LeftAndRightRecolourWithoutMovingTheDump) {
 
 TEST_F(HexViewTest, StatusBlock) {
   viewtest::make_index({{0x00, 6, 2, true}, {0x08, 3, 1000, false}});
-  kovpc::mode_hex_key(kovpc::SCAN_F1);
+  kovpc::mode_hex_key(kovtest::key::f1);
   EXPECT_EQ(kovtest::row(24),
             " msg_no/(total)= 1/(2)                 msg_len: 2                               ");
   EXPECT_EQ(kovtest::row(25),
             " Tx:  Unknown Prtcl                    Press F1 to return TEXT Mode Data        ");
   EXPECT_EQ(kovtest::attrs(25, 44, 48), "3F 3F 34 34 3F");
   EXPECT_EQ(kovtest::attrs(25, 58, 63), "3F 34 34 34 34 3F");
-  kovpc::mode_hex_key(kovpc::SCAN_RIGHT);
+  kovpc::mode_hex_key(kovtest::key::right);
   EXPECT_EQ(kovtest::cells(24, 40, 56), "msg_len: 1000    ");
   EXPECT_EQ(kovtest::cells(25, 2, 20), "Tx:  X.75 on B2 ch ");
 }
@@ -272,7 +272,7 @@ TEST_F(HexViewTest, RecordsOfNoPayloadAndOfTheWholeRing) {
     con::window(2, 3, 79, 22);
     con::cprintf("text view");
     raw.line_no = c.line;
-    kovpc::mode_hex_key(kovpc::SCAN_F1);
+    kovpc::mode_hex_key(kovtest::key::f1);
     char first[8];
     std::snprintf(first, sizeof first, "%04X :", c.line * 16);
     EXPECT_EQ(main_row(1).substr(0, 6), first);
@@ -293,8 +293,8 @@ TEST_F(HexViewTest, OtherKeysDrawNothing) {
   viewtest::make_index({{0x20, 0, 4, false}});
   const std::string before = kovtest::dump();
   con::take_dirty_rows();
-  kovpc::mode_hex_key(0x3C);  // F2
-  kovpc::mode_hex_key('a');
+  kovpc::mode_hex_key(kovtest::key::f2);
+  kovpc::mode_hex_key(con::Key::character('a'));
   EXPECT_EQ(con::take_dirty_rows(), 0u);
   EXPECT_EQ(kovtest::dump(), before);
 }
@@ -304,14 +304,14 @@ TEST_F(HexViewTest, SwitchedOnOverTheTextViewBlanksTheLastColumns) {
   con::window(2, 3, 79, 22);
   con::textattr(0x1C);
   for (int i = 0; i < 20 * 78 - 1; ++i) con::putch('x');
-  kovpc::mode_hex_key(kovpc::SCAN_F1);
+  kovpc::mode_hex_key(kovtest::key::f1);
   for (int r = 1; r <= 20; ++r) EXPECT_EQ(main_row(r).substr(76), "  ") << r;
   EXPECT_EQ(kovtest::attrs(viewtest::kTop + 19, 78, 79), "1F 1F");
   // Later keys leave those columns alone.
   con::window(2, 3, 79, 22);
   con::gotoxy(77, 1);
   con::putch('y');
-  kovpc::mode_hex_key(kovpc::SCAN_UP);
+  kovpc::mode_hex_key(kovtest::key::up);
   EXPECT_EQ(main_row(1).substr(76), "y ");
 }
 
@@ -320,7 +320,7 @@ TEST_F(HexViewTest, EmptyIndexShowsABlankWindow) {
   con::cprintf("stale");
   raw.item_am = 0;
   raw.item_pos[0] = 0x40;  // left from an earlier file
-  for (const std::uint8_t key : {kovpc::SCAN_F1, kovpc::SCAN_LEFT, kovpc::SCAN_RIGHT}) {
+  for (const con::Key key : {kovtest::key::f1, kovtest::key::left, kovtest::key::right}) {
     kovpc::mode_hex_key(key);
     for (int r = 1; r <= 20; ++r) EXPECT_EQ(main_row(r), std::string(78, ' '));
     EXPECT_EQ(raw.item_idx, 0);

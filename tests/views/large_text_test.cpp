@@ -60,31 +60,31 @@ TEST_F(LargeText, EveryRecordIsThereInOrder) {
 }
 
 TEST_F(LargeText, ViewPagesToTheLastLineAndBackAndRightReachesTheLastRecord) {
-  kovpc::mode_text_key(kovpc::KEY_ESC);
+  kovpc::mode_text_key(kovtest::key::esc);
   const int total = static_cast<int>(shown_.lines.size());
   int first = 0;
   while (first + 20 < total) {
-    kovpc::mode_text_key(kovpc::SCAN_PGDN);
+    kovpc::mode_text_key(kovtest::key::page_down);
     first += 20;
   }
   ASSERT_EQ(check_page(shown_, first, 0), "") << first << "\n" << kovtest::dump();
   EXPECT_EQ(form.bottom, form.am);
-  kovpc::mode_text_key(kovpc::SCAN_DOWN);  // nothing below the last line
+  kovpc::mode_text_key(kovtest::key::down);  // nothing below the last line
   EXPECT_EQ(check_page(shown_, first, 0), "") << kovtest::dump();
-  for (int i = 0; i < 5; ++i) kovpc::mode_text_key(kovpc::SCAN_UP);
+  for (int i = 0; i < 5; ++i) kovpc::mode_text_key(kovtest::key::up);
   first -= 5;
   ASSERT_EQ(check_page(shown_, first, 0), "") << kovtest::dump();
   while (first > 0) {
-    kovpc::mode_text_key(kovpc::SCAN_PGUP);
+    kovpc::mode_text_key(kovtest::key::page_up);
     first = first > 20 ? first - 20 : 0;
   }
-  kovpc::mode_text_key(kovpc::SCAN_PGUP);
+  kovpc::mode_text_key(kovtest::key::page_up);
   ASSERT_EQ(check_page(shown_, 0, 0), "") << kovtest::dump();
 
-  for (int i = 1; i < kRequests; ++i) kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+  for (int i = 1; i < kRequests; ++i) kovpc::mode_text_key(kovtest::key::right);
   EXPECT_EQ(raw.item_idx, kRequests - 1);
   EXPECT_EQ(kovtest::cells(24, 2, 28), "msg_no/(total)= 585/(585)  ");
-  kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+  kovpc::mode_text_key(kovtest::key::right);
   EXPECT_EQ(raw.item_idx, 0);
 }
 
@@ -118,13 +118,13 @@ TEST(LargestTexts, EveryRecordIsKeptAndTheViewReachesTheEnd) {
     }
     EXPECT_EQ(headlines, c.records);
 
-    kovpc::mode_text_key(kovpc::KEY_ESC);
+    kovpc::mode_text_key(kovtest::key::esc);
     const std::uint32_t bottom_before = form.bottom;
     int pages = 0;
-    for (; form.bottom < form.am; ++pages) kovpc::mode_text_key(kovpc::SCAN_PGDN);
+    for (; form.bottom < form.am; ++pages) kovpc::mode_text_key(kovtest::key::page_down);
     EXPECT_GT(form.bottom, bottom_before);
     EXPECT_EQ(pages, static_cast<int>((lines.size() - 1) / 20)) << lines.size();
-    for (int i = 1; i < c.records; ++i) kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+    for (int i = 1; i < c.records; ++i) kovpc::mode_text_key(kovtest::key::right);
     EXPECT_EQ(raw.item_idx, c.records - 1);
   }
   kovtest::reset_everything();
@@ -133,16 +133,16 @@ TEST(LargestTexts, EveryRecordIsKeptAndTheViewReachesTheEnd) {
 // The jumps reach the far end of the text without paging through it: End,
 // Left from the first record to the last, a line found and shown.
 TEST_F(LargeText, JumpsReachTheFarEndOfTheText) {
-  kovpc::mode_text_key(kovpc::KEY_ESC);
+  kovpc::mode_text_key(kovtest::key::esc);
   const int total = static_cast<int>(shown_.lines.size());
-  kovpc::mode_text_key(kovpc::SCAN_END);
+  kovpc::mode_text_key(kovtest::key::end);
   ASSERT_EQ(check_page(shown_, total - 20, 0), "") << kovtest::dump();
   EXPECT_EQ(form.line_no, static_cast<std::uint32_t>(total - 20));
   EXPECT_EQ(form.bottom, form.am);
-  kovpc::mode_text_key(kovpc::SCAN_HOME);
+  kovpc::mode_text_key(kovtest::key::home);
   ASSERT_EQ(check_page(shown_, 0, 0), "") << kovtest::dump();
 
-  kovpc::mode_text_key(kovpc::SCAN_LEFT);
+  kovpc::mode_text_key(kovtest::key::left);
   ASSERT_EQ(raw.item_idx, kRequests - 1);
   EXPECT_EQ(check_page(shown_, 7 * (kRequests - 1), kRequests - 1), "") << kovtest::dump();
 
@@ -151,7 +151,7 @@ TEST_F(LargeText, JumpsReachTheFarEndOfTheText) {
   kovpc::text_show_line(match->line);
   EXPECT_EQ(check_page(shown_, 7 * 300 + 3, kRequests - 1), "") << kovtest::dump();
   EXPECT_EQ(form.line_no, 7u * 300 + 3);
-  kovpc::mode_text_key(kovpc::SCAN_PGUP);
+  kovpc::mode_text_key(kovtest::key::page_up);
   EXPECT_EQ(check_page(shown_, 7 * 300 + 3 - 20, kRequests - 1), "") << kovtest::dump();
 }
 

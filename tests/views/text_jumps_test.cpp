@@ -37,20 +37,20 @@ TEST_F(TextJumpsTest, EndShowsTheLastFullPageAndHomeTheFirst) {
     SCOPED_TRACE(c.last_page);
     SetUp();
     load(c.records);
-    kovpc::mode_text_key(kovpc::SCAN_END);
+    kovpc::mode_text_key(kovtest::key::end);
     ASSERT_EQ(first_line(), c.last_page);
     EXPECT_EQ(form.bottom, form.am);
     EXPECT_EQ(form.line_no, static_cast<std::uint32_t>(c.last_page));
     EXPECT_EQ(check_page(text_, c.last_page, 0), "") << kovtest::dump();
     // As PgDn ends: nothing further down.
-    kovpc::mode_text_key(kovpc::SCAN_PGDN);
-    kovpc::mode_text_key(kovpc::SCAN_DOWN);
+    kovpc::mode_text_key(kovtest::key::page_down);
+    kovpc::mode_text_key(kovtest::key::down);
     EXPECT_EQ(first_line(), c.last_page);
     // PgUp goes back a whole page from there.
-    kovpc::mode_text_key(kovpc::SCAN_PGUP);
+    kovpc::mode_text_key(kovtest::key::page_up);
     EXPECT_EQ(first_line(), std::max(0, c.last_page - 20));
 
-    kovpc::mode_text_key(kovpc::SCAN_HOME);
+    kovpc::mode_text_key(kovtest::key::home);
     EXPECT_EQ(first_line(), 0);
     EXPECT_EQ(form.top + form.line_no, 0u);
     EXPECT_EQ(check_page(text_, 0, 0), "") << kovtest::dump();
@@ -61,15 +61,15 @@ TEST_F(TextJumpsTest, HomeAndEndOnATextShorterThanAPageRedrawNothing) {
   load({3, 4});
   const std::string page = kovtest::dump();
   con::take_dirty_rows();
-  kovpc::mode_text_key(kovpc::SCAN_HOME);
-  kovpc::mode_text_key(kovpc::SCAN_END);
+  kovpc::mode_text_key(kovtest::key::home);
+  kovpc::mode_text_key(kovtest::key::end);
   EXPECT_EQ(con::take_dirty_rows() & kAboveStatus, 0u);
   EXPECT_EQ(kovtest::dump(), page);
   EXPECT_EQ(first_line(), 0);
 }
 
 struct Step {
-  std::uint8_t key;
+  con::Key key;
   int selected;
   int first;  // the first line afterwards
 };
@@ -84,28 +84,28 @@ TEST_F(TextJumpsTest, LeftAndRightBringARecordOffThePageToTheTop) {
       {{15, 15, 15, 15},
        0,
        {
-           {kovpc::SCAN_RIGHT, 1, 0},   // its headline is on the page: only colours
-           {kovpc::SCAN_RIGHT, 2, 30},  // below the page
-           {kovpc::SCAN_LEFT, 1, 15},   // above the page
-           {kovpc::SCAN_LEFT, 0, 0},
-           {kovpc::SCAN_LEFT, 3, 45},  // round to the last record: a short last page
-           {kovpc::SCAN_LEFT, 2, 30},
-           {kovpc::SCAN_RIGHT, 3, 30},  // on the page below record 2
-           {kovpc::SCAN_RIGHT, 0, 0},   // round to the first
+           {kovtest::key::right, 1, 0},   // its headline is on the page: only colours
+           {kovtest::key::right, 2, 30},  // below the page
+           {kovtest::key::left, 1, 15},   // above the page
+           {kovtest::key::left, 0, 0},
+           {kovtest::key::left, 3, 45},  // round to the last record: a short last page
+           {kovtest::key::left, 2, 30},
+           {kovtest::key::right, 3, 30},  // on the page below record 2
+           {kovtest::key::right, 0, 0},   // round to the first
        }},
       // The page from line 20 starts inside record 0, which reaches into it.
       {{30, 5, 5},
        1,
        {
-           {kovpc::SCAN_RIGHT, 1, 20},
-           {kovpc::SCAN_LEFT, 0, 20},
-           {kovpc::SCAN_LEFT, 2, 20},
+           {kovtest::key::right, 1, 20},
+           {kovtest::key::left, 0, 20},
+           {kovtest::key::left, 2, 20},
        }},
   };
   for (const auto& c : cases) {
     SetUp();
     load(c.records);
-    for (int i = 0; i < c.pages_down; ++i) kovpc::mode_text_key(kovpc::SCAN_PGDN);
+    for (int i = 0; i < c.pages_down; ++i) kovpc::mode_text_key(kovtest::key::page_down);
     for (const Step& s : c.steps) {
       SCOPED_TRACE(std::to_string(c.records.size()) + " records, to " + std::to_string(s.selected));
       kovpc::mode_text_key(s.key);
@@ -119,25 +119,25 @@ TEST_F(TextJumpsTest, LeftAndRightBringARecordOffThePageToTheTop) {
 
 TEST_F(TextJumpsTest, EnterBringsTheSelectedHeadlineToTheTop) {
   load({15, 15, 15, 15});
-  kovpc::mode_text_key(kovpc::SCAN_RIGHT);  // record 1, lines 15-29
-  for (int i = 0; i < 3; ++i) kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  kovpc::mode_text_key(kovtest::key::right);  // record 1, lines 15-29
+  for (int i = 0; i < 3; ++i) kovpc::mode_text_key(kovtest::key::page_down);
   ASSERT_EQ(first_line(), 40);
-  kovpc::mode_text_key(kovpc::KEY_CR);
+  kovpc::mode_text_key(kovtest::key::enter);
   EXPECT_EQ(first_line(), 15);
   EXPECT_EQ(check_page(text_, 15, 1), "") << kovtest::dump();
   // From there the page moves as always: Up to line 14, PgUp to the first page.
-  kovpc::mode_text_key(kovpc::SCAN_UP);
+  kovpc::mode_text_key(kovtest::key::up);
   EXPECT_EQ(check_page(text_, 14, 1), "") << kovtest::dump();
-  kovpc::mode_text_key(kovpc::SCAN_PGUP);
+  kovpc::mode_text_key(kovtest::key::page_up);
   EXPECT_EQ(first_line(), 0);
 
   // Already at the top: nothing is drawn again.
-  kovpc::mode_text_key(kovpc::SCAN_RIGHT);
-  kovpc::mode_text_key(kovpc::SCAN_LEFT);
-  kovpc::mode_text_key(kovpc::KEY_CR);
+  kovpc::mode_text_key(kovtest::key::right);
+  kovpc::mode_text_key(kovtest::key::left);
+  kovpc::mode_text_key(kovtest::key::enter);
   ASSERT_EQ(first_line(), 15);
   con::take_dirty_rows();
-  kovpc::mode_text_key(kovpc::KEY_CR);
+  kovpc::mode_text_key(kovtest::key::enter);
   EXPECT_EQ(con::take_dirty_rows() & kAboveStatus, 0u);
 }
 
@@ -150,7 +150,7 @@ TEST_F(TextJumpsTest, ShowLineTakesTheLineThatHoldsAnOffset) {
   kovpc::text_show_line(offset_of_line(72));  // the last line: a page of one line
   EXPECT_EQ(first_line(), 72);
   EXPECT_EQ(check_page(text_, 72, 0), "") << kovtest::dump();
-  kovpc::mode_text_key(kovpc::SCAN_UP);
+  kovpc::mode_text_key(kovtest::key::up);
   EXPECT_EQ(check_page(text_, 71, 0), "") << kovtest::dump();
 }
 

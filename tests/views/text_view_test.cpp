@@ -40,10 +40,10 @@ TEST_F(TextViewTest, FirstPageOfShortExactAndLongTexts) {
     EXPECT_EQ(form.bottom == form.am, !c.moves);
     EXPECT_EQ(form.bottom, offset_of_line(std::min(c.lines, 20)));
 
-    kovpc::mode_text_key(kovpc::SCAN_DOWN);
+    kovpc::mode_text_key(kovtest::key::down);
     EXPECT_EQ(first_line(), c.moves ? 1 : 0);
-    kovpc::mode_text_key(kovpc::SCAN_UP);
-    kovpc::mode_text_key(kovpc::SCAN_PGDN);
+    kovpc::mode_text_key(kovtest::key::up);
+    kovpc::mode_text_key(kovtest::key::page_down);
     EXPECT_EQ(first_line(), c.moves ? 20 : 0);
     EXPECT_EQ(check_page(text, first_line(), 0), "") << kovtest::dump();
   }
@@ -57,7 +57,7 @@ TEST_F(TextViewTest, DownAndUpMoveTheWindowByOneDrawnRow) {
     std::vector<std::string> old_rows;
     for (int r = 1; r <= 20; ++r) old_rows.push_back(main_row(r));
     con::take_dirty_rows();
-    kovpc::mode_text_key(kovpc::SCAN_DOWN);
+    kovpc::mode_text_key(kovtest::key::down);
     const std::uint32_t dirty = con::take_dirty_rows();
     ASSERT_EQ(first_line(), i);
     // Frame, menu bar and frame bottom untouched; the rows moved up one.
@@ -69,7 +69,7 @@ TEST_F(TextViewTest, DownAndUpMoveTheWindowByOneDrawnRow) {
   for (int i = n - 1; i >= 0; --i) {
     std::vector<std::string> old_rows;
     for (int r = 1; r <= 20; ++r) old_rows.push_back(main_row(r));
-    kovpc::mode_text_key(kovpc::SCAN_UP);
+    kovpc::mode_text_key(kovtest::key::up);
     ASSERT_EQ(first_line(), i);
     for (int r = 2; r <= 20; ++r) EXPECT_EQ(main_row(r), old_rows[r - 2]);
     ASSERT_EQ(check_page(text, i, 0), "") << kovtest::dump();
@@ -78,7 +78,7 @@ TEST_F(TextViewTest, DownAndUpMoveTheWindowByOneDrawnRow) {
   // One more Up: no row of the main window is touched.
   const std::string first_page = kovtest::dump();
   con::take_dirty_rows();
-  kovpc::mode_text_key(kovpc::SCAN_UP);
+  kovpc::mode_text_key(kovtest::key::up);
   EXPECT_EQ(con::take_dirty_rows() & ((1u << 22) - 1), 0u);
   EXPECT_EQ(kovtest::dump(), first_page);
   EXPECT_EQ(form.mid, 0);
@@ -86,24 +86,24 @@ TEST_F(TextViewTest, DownAndUpMoveTheWindowByOneDrawnRow) {
 
 TEST_F(TextViewTest, PageDownAndUp) {
   const NumberedText& text = load({30, 40, 3});  // 73 lines
-  kovpc::mode_text_key(kovpc::SCAN_PGDN);
-  kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  kovpc::mode_text_key(kovtest::key::page_down);
+  kovpc::mode_text_key(kovtest::key::page_down);
   ASSERT_EQ(first_line(), 40);
   EXPECT_EQ(form.top, offset_of_line(20));
-  kovpc::mode_text_key(kovpc::SCAN_PGUP);
+  kovpc::mode_text_key(kovtest::key::page_up);
   EXPECT_EQ(first_line(), 20);
   EXPECT_EQ(check_page(text, 20, 0), "") << kovtest::dump();
   // top is 0 now: PgUp shows the first page.
   EXPECT_EQ(form.top, 0);
-  kovpc::mode_text_key(kovpc::SCAN_PGUP);
+  kovpc::mode_text_key(kovtest::key::page_up);
   EXPECT_EQ(first_line(), 0);
   EXPECT_EQ(form.line_no, 0);
   EXPECT_EQ(check_page(text, 0, 0), "") << kovtest::dump();
 
   // The last page is short; PgDn there only redraws it.
-  for (int i = 0; i < 3; ++i) kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  for (int i = 0; i < 3; ++i) kovpc::mode_text_key(kovtest::key::page_down);
   EXPECT_EQ(first_line(), 60);
-  kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  kovpc::mode_text_key(kovtest::key::page_down);
   EXPECT_EQ(first_line(), 60);
   EXPECT_EQ(check_page(text, 60, 0), "") << kovtest::dump();
 }
@@ -112,9 +112,9 @@ TEST_F(TextViewTest, PageDownAndUp) {
 // top is 20 lines above mid (or 0), and line_no counts the lines above mid,
 // so PgUp always goes back a full page and Up always reaches the first line.
 TEST_F(TextViewTest, PageStaysConsistentUnderAnyKeys) {
-  const std::uint8_t keys[] = {kovpc::SCAN_UP,   kovpc::SCAN_DOWN, kovpc::SCAN_PGUP,
-                               kovpc::SCAN_PGDN, kovpc::SCAN_LEFT, kovpc::SCAN_RIGHT,
-                               kovpc::SCAN_HOME, kovpc::SCAN_END,  kovpc::KEY_CR};
+  const con::Key keys[] = {kovtest::key::up,        kovtest::key::down, kovtest::key::page_up,
+                           kovtest::key::page_down, kovtest::key::left, kovtest::key::right,
+                           kovtest::key::home,      kovtest::key::end,  kovtest::key::enter};
   for (const std::vector<int>& records :
        {std::vector<int>{7}, std::vector<int>{20}, std::vector<int>{5, 16},
         std::vector<int>{10, 25, 10}, std::vector<int>{1, 40, 2, 30, 22},
@@ -127,11 +127,11 @@ TEST_F(TextViewTest, PageStaysConsistentUnderAnyKeys) {
     std::mt19937 random(total);
     for (int step = 0; step < 1500; ++step) {
       // Up and Down more often, so that the walk also crawls.
-      const std::uint8_t key = keys[random() % 12 % 9];
+      const con::Key key = keys[random() % 12 % 9];
       kovpc::mode_text_key(key);
       const int first = first_line();
       SCOPED_TRACE("total " + std::to_string(total) + " step " + std::to_string(step) + " key " +
-                   std::to_string(key));
+                   std::to_string(int(key.kind)));
       ASSERT_GE(first, 0);
       ASSERT_EQ(form.line_no, first);
       ASSERT_EQ(form.top, offset_of_line(std::max(0, first - 20)));
@@ -139,7 +139,7 @@ TEST_F(TextViewTest, PageStaysConsistentUnderAnyKeys) {
       ASSERT_EQ(check_page(text, first, raw.item_idx), "") << kovtest::dump();
     }
     // From anywhere, Up alone goes back to the first line.
-    for (int i = 0; i < total; ++i) kovpc::mode_text_key(kovpc::SCAN_UP);
+    for (int i = 0; i < total; ++i) kovpc::mode_text_key(kovtest::key::up);
     EXPECT_EQ(form.mid, 0);
     EXPECT_EQ(check_page(text, 0, raw.item_idx), "") << kovtest::dump();
   }
@@ -148,48 +148,48 @@ TEST_F(TextViewTest, PageStaysConsistentUnderAnyKeys) {
 TEST_F(TextViewTest, PageStartingInsideTheSelectedRecordStartsInLightRed) {
   // Record 0 (mark at the very first byte) runs over the first page.
   const NumberedText& text = load({27, 30, 5});
-  kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  kovpc::mode_text_key(kovtest::key::page_down);
   EXPECT_EQ(check_page(text, 20, 0), "") << kovtest::dump();
   EXPECT_EQ(viewtest::main_attrs(1).substr(0, 2), "1C");
 
   // Record 1 selected: the page from line 40 lies inside it (mark at line 27).
-  kovpc::mode_text_key(kovpc::SCAN_RIGHT);
-  kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  kovpc::mode_text_key(kovtest::key::right);
+  kovpc::mode_text_key(kovtest::key::page_down);
   EXPECT_EQ(check_page(text, 40, 1), "") << kovtest::dump();
   // Line by line down into record 2 and back up into record 1.
-  for (int i = 0; i < 10; ++i) kovpc::mode_text_key(kovpc::SCAN_DOWN);
+  for (int i = 0; i < 10; ++i) kovpc::mode_text_key(kovtest::key::down);
   EXPECT_EQ(check_page(text, 42, 1), "") << kovtest::dump();
-  for (int i = 0; i < 20; ++i) kovpc::mode_text_key(kovpc::SCAN_UP);
+  for (int i = 0; i < 20; ++i) kovpc::mode_text_key(kovtest::key::up);
   EXPECT_EQ(check_page(text, 22, 1), "") << kovtest::dump();
 }
 
 TEST_F(TextViewTest, MarksWhoseNumberLooksLikeALineEndOrAnEsc) {
   const NumberedText& text = load(std::vector<int>(40, 3));
   // Record 10's mark holds a line feed byte: still 20 lines a page.
-  kovpc::mode_text_key(kovpc::SCAN_PGDN);
+  kovpc::mode_text_key(kovtest::key::page_down);
   EXPECT_EQ(check_page(text, 20, 0), "") << kovtest::dump();
   // Record 27's mark holds an ESC byte; a page starting inside its text
   // finds the real mark above it. Left brings each record to the top.
-  for (int i = 0; i < 13; ++i) kovpc::mode_text_key(kovpc::SCAN_LEFT);
+  for (int i = 0; i < 13; ++i) kovpc::mode_text_key(kovtest::key::left);
   ASSERT_EQ(raw.item_idx, 27);
   ASSERT_EQ(first_line(), 81);
-  kovpc::mode_text_key(kovpc::SCAN_DOWN);
+  kovpc::mode_text_key(kovtest::key::down);
   ASSERT_EQ(first_line(), 82);
-  kovpc::mode_text_key(kovpc::SCAN_F1);
+  kovpc::mode_text_key(kovtest::key::f1);
   EXPECT_EQ(viewtest::main_attrs(1).substr(0, 2), "1C");
   EXPECT_EQ(check_page(text, 82, 27), "") << kovtest::dump();
 }
 
 TEST_F(TextViewTest, LeftAndRightWrapAndOnlyRecolour) {
   const NumberedText& text = load({8, 8, 8});
-  kovpc::mode_text_key(kovpc::SCAN_DOWN);
+  kovpc::mode_text_key(kovtest::key::down);
   const std::uint16_t mid = form.mid;
   struct Step {
-    std::uint8_t key;
+    con::Key key;
     int selected;
   };
-  for (const Step s : {Step{kovpc::SCAN_LEFT, 2}, Step{kovpc::SCAN_LEFT, 1},
-                       Step{kovpc::SCAN_RIGHT, 2}, Step{kovpc::SCAN_RIGHT, 0}}) {
+  for (const Step s : {Step{kovtest::key::left, 2}, Step{kovtest::key::left, 1},
+                       Step{kovtest::key::right, 2}, Step{kovtest::key::right, 0}}) {
     kovpc::mode_text_key(s.key);
     EXPECT_EQ(raw.item_idx, s.selected);
     EXPECT_EQ(form.mid, mid);
@@ -216,7 +216,7 @@ TEST_F(TextViewTest, StatusBlockDescribesTheSelectedRecord) {
   const std::string hint = "Press F1 to return Hex. Mode Data";
   for (int r = 0; r < 8; ++r) {
     SCOPED_TRACE(r);
-    kovpc::mode_text_key(0x99);  // not a view key: only the status block
+    kovpc::mode_text_key(con::Key::character('x'));  // not a view key: only the status block
     EXPECT_EQ(kovtest::cells(24, 1, 39), (" msg_no/(total)= " + std::to_string(r + 1) + "/(8)  ")
                                              .append(39 - 22, ' ')
                                              .substr(0, 39));
@@ -224,7 +224,7 @@ TEST_F(TextViewTest, StatusBlockDescribesTheSelectedRecord) {
                                               std::string(r == 1 ? 29 : 31, ' '));
     EXPECT_EQ(kovtest::cells(25, 1, 21), second_rows[r]);
     EXPECT_EQ(kovtest::cells(25, 40, 72), hint);
-    kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+    kovpc::mode_text_key(kovtest::key::right);
   }
   // White on cyan, "F1" and "Hex." red on cyan.
   EXPECT_EQ(kovtest::attrs(25, 44, 48), "3F 3F 34 34 3F");
@@ -238,9 +238,9 @@ TEST_F(TextViewTest, StatusBlockDescribesTheSelectedRecord) {
 }
 
 TEST_F(TextViewTest, WithoutTextTheWindowIsBlank) {
-  const std::uint8_t keys[] = {kovpc::KEY_ESC,   kovpc::SCAN_F1,   kovpc::SCAN_UP,
-                               kovpc::SCAN_DOWN, kovpc::SCAN_PGUP, kovpc::SCAN_PGDN,
-                               kovpc::SCAN_LEFT, kovpc::SCAN_RIGHT};
+  const con::Key keys[] = {kovtest::key::esc,  kovtest::key::f1,      kovtest::key::up,
+                           kovtest::key::down, kovtest::key::page_up, kovtest::key::page_down,
+                           kovtest::key::left, kovtest::key::right};
   const NumberedText none;
   for (const bool buffer : {false, true}) {
     for (const bool records : {false, true}) {
@@ -251,7 +251,7 @@ TEST_F(TextViewTest, WithoutTextTheWindowIsBlank) {
       if (buffer) viewtest::set_text("");
       viewtest::make_index(records ? std::vector<viewtest::Record>{{0, 1, 2, true}}
                                    : std::vector<viewtest::Record>{});
-      for (const std::uint8_t key : keys) {
+      for (const con::Key key : keys) {
         kovpc::mode_text_key(key);
         EXPECT_EQ(check_page(none, 0, 0), "") << kovtest::dump();
         EXPECT_EQ(kovtest::cells(25, 40, 72), "Press F1 to return Hex. Mode Data");
@@ -269,7 +269,7 @@ TEST_F(TextViewTest, TextEndingWithoutLineEndKeepsItsLastCharacters) {
   // A DTE-DCE record as captured: lines end in CR only or not at all.
   viewtest::set_text(viewtest::mark(0) + "AT\r\nOK\r\n" + viewtest::mark(1) + "ATD123");
   viewtest::make_index({{0, 1, 2, true}, {16, 1, 6, true}});
-  kovpc::mode_text_key(kovpc::KEY_ESC);
+  kovpc::mode_text_key(kovtest::key::esc);
   EXPECT_EQ(main_row(1).substr(0, 3), "AT ");
   EXPECT_EQ(main_row(2).substr(0, 3), "OK ");
   EXPECT_EQ(main_row(3).substr(0, 7), "ATD123 ");
@@ -283,8 +283,8 @@ TEST_F(TextViewTest, MarkCutOffByTheEndOfTheTextSelectsNothing) {
     kovtest::reset_everything();
     viewtest::set_text(viewtest::mark(1) + "one\r\n" + tail);
     viewtest::make_index({{0, 0, 4, false}, {16, 0, 4, false}});
-    kovpc::mode_text_key(kovpc::KEY_ESC);
-    kovpc::mode_text_key(kovpc::SCAN_RIGHT);
+    kovpc::mode_text_key(kovtest::key::esc);
+    kovpc::mode_text_key(kovtest::key::right);
     EXPECT_EQ(viewtest::main_attrs(1).substr(0, 2), "1C");
     kovpc::chk_mark(form.am);
     EXPECT_EQ(kovpc::disp_flag.mark, 0);
@@ -319,7 +319,7 @@ TEST_F(TextViewTest, LineCounts) {
 
 TEST_F(TextViewTest, SaveAndRestoreTheScreen) {
   const NumberedText& text = load({30});
-  kovpc::mode_text_key(kovpc::SCAN_DOWN);
+  kovpc::mode_text_key(kovtest::key::down);
   con::gotoxy(5, 7);
   con::textattr(0x1C);
   kovpc::save_text_window();

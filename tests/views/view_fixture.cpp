@@ -113,7 +113,7 @@ const NumberedText& TextViewTest::load(const std::vector<int>& lines_per_record)
     records.push_back({static_cast<std::uint16_t>(16 * r), 0, 4, false});
   }
   make_index(records);
-  kovpc::mode_text_key(kovpc::KEY_ESC);
+  kovpc::mode_text_key(kovtest::key::esc);
   return text_;
 }
 

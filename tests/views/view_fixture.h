@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/keys.h"
+
 namespace viewtest {
 
 // Main window: columns 2-79, rows 3-22 of the screen.
