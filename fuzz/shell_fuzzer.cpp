@@ -80,16 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 2 + capture_size; i < size; ++i) {
       if (data[i] == kCtrlBreak) {
         // The keys before it are handled first, as a user typed them.
-        while (con::key_pending()) kovpc::dispatch_key();
-        con::raise_break();
+        while (kovpc::console().key_pending()) kovpc::dispatch_key();
+        kovpc::console().raise_break();
       } else if (data[i] == 0 || data[i] == 0xE0) {
         if (++i == size) break;
-        if (const auto key = key_of_scan(data[i])) con::push_key(*key);
+        if (const auto key = key_of_scan(data[i])) kovpc::console().push_key(*key);
       } else {
-        con::push_key(key_of_byte(data[i]));
+        kovpc::console().push_key(key_of_byte(data[i]));
       }
     }
-    while (con::key_pending()) kovpc::dispatch_key();
+    while (kovpc::console().key_pending()) kovpc::dispatch_key();
   } catch (const ProgramEnded&) {
   }
   kovpc::set_program_end(nullptr);

@@ -3,7 +3,6 @@
 // otherwise vanish with the screen.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -11,16 +10,17 @@
 
 namespace con::term {
 
-using ScreenCells = std::array<Cell, kScreenCols * kScreenRows>;
+// A screen's cells, row by row.
+using ScreenCells = std::vector<Cell>;
 
 // The console's cells now.
-ScreenCells screen_cells();
+ScreenCells screen_cells(const Console& console);
 
 // The changed part of each row that differs from shown (widened to whole
 // words inside the current window), as UTF-8, trailing blanks trimmed, blank
 // results left out. A row that was written up to the right edge of the
 // current window and continues on the next row (the console wrapped it) is
 // joined with that row.
-std::vector<std::string> unseen_rows(const ScreenCells& shown);
+std::vector<std::string> unseen_rows(const Console& console, const ScreenCells& shown);
 
 }  // namespace con::term

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <cwchar>
+#include <vector>
 
 namespace con::term {
 namespace {
@@ -124,11 +125,16 @@ void define_pairs(ColourMode mode) {
   }
 }
 
-void paint_row(int row) {
+// The smallest terminal the screen fits.
+constexpr int kLeastCols = 80;
+constexpr int kLeastRows = 25;
+
+void paint_row(const Console& console, int row) {
   const ColourMode mode = state().mode;
-  std::array<cchar_t, kScreenCols + 1> line{};
-  for (int col = 1; col <= kScreenCols; ++col) {
-    const Cell& cell = cell_at(col, row);
+  const int cols = console.size().cols;
+  std::vector<cchar_t> line(static_cast<std::size_t>(cols) + 1);
+  for (int col = 1; col <= cols; ++col) {
+    const Cell& cell = console.cell(col, row);
     const Glyph& glyph = state().glyphs[cell.ch];
     const wchar_t text[2] = {glyph.ch, L'\0'};
     const Look look = look_of(cell.attr, mode);
@@ -136,20 +142,20 @@ void paint_row(int row) {
              nullptr);
   }
   // Writes the row in place: no wrap and no scroll, even in the bottom-right cell.
-  mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), kScreenCols);
+  mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), cols);
 }
 
-void place_cursor() {
+void place_cursor(const Console& console) {
   ScreenState& s = state();
-  const int type = cursor_type();
-  const int visibility = type == _NOCURSOR ? 0 : type == _SOLIDCURSOR ? 2 : 1;
+  const CursorShape shape = console.cursor_shape();
+  const int visibility = shape == CursorShape::hidden ? 0 : shape == CursorShape::solid ? 2 : 1;
   if (visibility != s.cursor) {
     curs_set(visibility);
     s.cursor = visibility;
   }
   // With the cursor hidden curses need not move it after an update.
   leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
-  wmove(stdscr, cursor_row() - 1, cursor_col() - 1);
+  wmove(stdscr, console.cursor_row() - 1, console.cursor_col() - 1);
 }
 
 void show_too_small() {
@@ -159,15 +165,15 @@ void show_too_small() {
                 "kovpc needs a terminal of at least %d x %d;\n"
                 "this one is %d x %d.\n"
                 "Make it larger, or press Ctrl-C to leave.",
-                kScreenCols, kScreenRows, COLS, LINES);
+                kLeastCols, kLeastRows, COLS, LINES);
   mvwaddstr(stdscr, 0, 0, text);
   leaveok(stdscr, TRUE);
   wnoutrefresh(stdscr);
   doupdate();
 }
 
-void remember_shown() {
-  state().shown = screen_cells();
+void remember_shown(const Console& console) {
+  state().shown = screen_cells(console);
 }
 
 }  // namespace
@@ -203,10 +209,12 @@ Look look_of(std::uint8_t attribute, ColourMode mode) {
   return {0, attrs};
 }
 
-void start_screen() {
+void start_screen(const Console& console) {
   ScreenState& s = state();
   s = ScreenState{};
-  s.shown.fill(Cell{' ', LIGHTGRAY});  // the PC's screen at start
+  // The PC's screen at start.
+  s.shown.assign(static_cast<std::size_t>(console.size().cols * console.size().rows),
+                 Cell{' ', LIGHTGRAY});
   s.mode = detect_colours();
   s.glyphs = choose_glyphs();
   define_pairs(s.mode);
@@ -214,35 +222,34 @@ void start_screen() {
   // when rows move, instead of sending them again.
   idlok(stdscr, TRUE);
   scrollok(stdscr, FALSE);
-  take_dirty_rows();
 }
 
 bool screen_fits() {
-  return COLS >= kScreenCols && LINES >= kScreenRows;
+  return COLS >= kLeastCols && LINES >= kLeastRows;
 }
 
-void show_screen(bool redraw_all) {
+void show_screen(Console& console, bool redraw_all) {
   ScreenState& s = state();
-  std::uint32_t rows = take_dirty_rows();
+  std::vector<bool> rows = console.take_changed_rows();
   if (!screen_fits()) {
     show_too_small();
     s.fitted = false;
-    remember_shown();
+    remember_shown(console);
     return;
   }
   if (redraw_all || !s.fitted) {
     werase(stdscr);
     clearok(stdscr, TRUE);
-    rows = (1u << kScreenRows) - 1;
+    rows.assign(rows.size(), true);
     s.fitted = true;
   }
-  for (int row = 1; row <= kScreenRows; ++row) {
-    if ((rows & (1u << (row - 1))) != 0) paint_row(row);
+  for (int row = 1; row <= console.size().rows; ++row) {
+    if (rows[static_cast<std::size_t>(row - 1)]) paint_row(console, row);
   }
-  place_cursor();
+  place_cursor(console);
   wnoutrefresh(stdscr);
   doupdate();
-  remember_shown();
+  remember_shown(console);
 }
 
 const ScreenCells& shown_cells() {

@@ -8,12 +8,12 @@
 namespace con::term {
 
 // Colours and screen options; curses must be started.
-void start_screen();
+void start_screen(const Console& console);
 // Copies the cells that changed since the last call to curses and lets it
 // update the terminal; with redraw_all every cell is copied and the terminal
 // is repainted (after a resize). A terminal smaller than 80 x 25 gets a
 // message instead.
-void show_screen(bool redraw_all);
+void show_screen(Console& console, bool redraw_all);
 // True while the terminal is at least 80 x 25.
 bool screen_fits();
 // The console's cells as last shown.

@@ -45,45 +45,46 @@ Input read_input() {
 
 class TerminalBackend : public Backend {
  public:
-  void wait_for_key() override;
+  void wait_for_key(Console& console) override;
   void bell() override { beep(); }
 
  private:
-  void deliver(term::KeyAction action);
-  void deliver_text(wchar_t ch);
+  void deliver(Console& console, term::KeyAction action);
+  void deliver_text(Console& console, wchar_t ch);
   bool redraw_ = true;
 };
 
 TerminalBackend backend;
-bool running = false;  // curses owns the terminal
+Console* shown = nullptr;  // the console on the terminal
+bool running = false;      // curses owns the terminal
 bool exit_hook = false;
 
 // Hands one key to the console.
-void TerminalBackend::deliver(term::KeyAction action) {
+void TerminalBackend::deliver(Console& console, term::KeyAction action) {
   // Ctrl-C works at any size; other keys only when the user sees the screen.
   if (action.kind != term::KeyAction::Kind::ctrl_break && !term::screen_fits()) return;
   switch (action.kind) {
     case term::KeyAction::Kind::key:
-      push_key(action.key);
+      console.push_key(action.key);
       break;
     case term::KeyAction::Kind::ctrl_break:
       // The program's handler writes its message and ends the program, or
       // returns to go on; then the loop shows what it wrote.
-      raise_break();
+      console.raise_break();
       break;
     case term::KeyAction::Kind::none:
       break;
   }
 }
 
-void TerminalBackend::wait_for_key() {
+void TerminalBackend::wait_for_key(Console& console) {
   Input pending{ERR, 0};
   // A read-ahead input (after a lone Esc) is handled before returning.
-  while (!key_pending() || pending.status != ERR) {
+  while (!console.key_pending() || pending.status != ERR) {
     Input in = pending;
     pending.status = ERR;
     if (in.status == ERR) {
-      term::show_screen(redraw_);
+      term::show_screen(console, redraw_);
       redraw_ = false;
       errno = 0;
       in = read_input();
@@ -99,9 +100,10 @@ void TerminalBackend::wait_for_key() {
         // Repainted whole at the next show; the program hears of it too,
         // whatever the size.
         redraw_ = true;
-        push_key(Key::of(Key::Kind::resize));
+        console.push_key(Key::of(Key::Kind::resize));
       } else {
-        deliver(term::translate_key(term::KeySource::function_key, static_cast<int>(in.code)));
+        deliver(console,
+                term::translate_key(term::KeySource::function_key, static_cast<int>(in.code)));
       }
       continue;
     }
@@ -115,29 +117,29 @@ void TerminalBackend::wait_for_key() {
         const term::KeyAction alt =
             term::translate_key(term::KeySource::after_escape, static_cast<int>(next.code));
         if (alt.kind != term::KeyAction::Kind::none) {
-          deliver(alt);
+          deliver(console, alt);
           continue;
         }
       }
       pending = next;
     }
-    if (text_entry() && in.code >= 0x80) {
-      deliver_text(static_cast<wchar_t>(in.code));
+    if (console.text_entry() && in.code >= 0x80) {
+      deliver_text(console, static_cast<wchar_t>(in.code));
     } else {
-      deliver(term::translate_key(term::KeySource::character, static_cast<int>(in.code)));
+      deliver(console, term::translate_key(term::KeySource::character, static_cast<int>(in.code)));
     }
   }
 }
 
 // A character typed into a name: the bytes of the terminal's character set.
-void TerminalBackend::deliver_text(wchar_t ch) {
+void TerminalBackend::deliver_text(Console& console, wchar_t ch) {
   if (!term::screen_fits()) return;
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
   const std::size_t count = std::wcrtomb(bytes, ch, &state);
   if (count == static_cast<std::size_t>(-1)) return;
   for (std::size_t i = 0; i < count; ++i) {
-    push_key(Key::character(static_cast<std::uint8_t>(bytes[i])));
+    console.push_key(Key::character(static_cast<std::uint8_t>(bytes[i])));
   }
 }
 
@@ -166,7 +168,7 @@ bool can_place_cursor() {
 
 }  // namespace
 
-bool start_terminal() {
+bool start_terminal(Console& console) {
   if (running) return true;
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     std::fputs("kovpc: needs a terminal on standard input and output\n", stderr);
@@ -194,7 +196,7 @@ bool start_terminal() {
   intrflush(stdscr, FALSE);
   set_escdelay(kEscDelayMs);
   term::define_key_sequences();
-  term::start_screen();
+  term::start_screen(console);
   catch_fatal_signals();
   if (!exit_hook) {
     // Registered after the console's and the screen's state came to life
@@ -202,7 +204,8 @@ bool start_terminal() {
     std::atexit(stop_terminal);
     exit_hook = true;
   }
-  set_backend(&backend);
+  shown = &console;
+  console.set_backend(&backend);
   return true;
 }
 
@@ -210,10 +213,10 @@ void stop_terminal() {
   if (!running) return;
   // What the program wrote since the screen was last shown, such as the
   // Ctrl-Break message, would vanish with the screen: print it after it.
-  const std::vector<std::string> rows = term::unseen_rows(term::shown_cells());
+  const std::vector<std::string> rows = term::unseen_rows(*shown, term::shown_cells());
   endwin();
   running = false;
-  set_backend(nullptr);
+  shown->set_backend(nullptr);
   for (const std::string& row : rows) std::printf("%s\n", row.c_str());
   std::fflush(stdout);
 }

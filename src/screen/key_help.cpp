@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "screen/box.h"
+#include "screen/windows.h"
 
 namespace kovpc {
 namespace {
@@ -71,15 +72,15 @@ const std::string& help_box() {
 }  // namespace
 
 void draw_key_help() {
-  con::cprintf("%s", help_box().c_str());
-  con::gotoxy((kHelpWidth - static_cast<int>(sizeof kTitle - 1)) / 2 + 1, 1);
-  con::cprintf("%s", kTitle);
-  con::textcolor(con::RED);
+  console().print(help_box().c_str());
+  console().move_cursor((kHelpWidth - static_cast<int>(sizeof kTitle - 1)) / 2 + 1, 1);
+  console().print(kTitle);
+  console().set_foreground(con::RED);
   for (const auto& heading : kHeadings) {
-    con::gotoxy(heading.col, heading.row + 1);
-    con::cprintf("%s", heading.text);
+    console().move_cursor(heading.col, heading.row + 1);
+    console().print(heading.text);
   }
-  con::textcolor(con::BLACK);
+  console().set_foreground(con::BLACK);
 }
 
 }  // namespace kovpc

@@ -18,7 +18,7 @@ namespace kovpc {
 namespace {
 
 void repeat(int ch, int count) {
-  for (int i = 0; i < count; ++i) con::putch(ch);
+  for (int i = 0; i < count; ++i) console().put_char(ch);
 }
 
 // Box-drawing characters of code page 437 (the frame).
@@ -31,18 +31,18 @@ void draw_main_area() {
 
 void draw_menu_bar() {
   repeat(' ', 80);
-  con::gotoxy(1, 1);
-  con::cprintf("  File  Prtcl  Channel  Mode ");
-  con::textcolor(con::RED);
+  console().move_cursor(1, 1);
+  console().print("  File  Prtcl  Channel  Mode ");
+  console().set_foreground(con::RED);
   constexpr struct {
     int col;
     char letter;
   } kHotLetters[] = {{3, 'F'}, {9, 'P'}, {16, 'C'}, {25, 'M'}};
   for (const auto& hot : kHotLetters) {
-    con::gotoxy(hot.col, 1);
-    con::putch(hot.letter);
+    console().move_cursor(hot.col, 1);
+    console().put_char(hot.letter);
   }
-  con::textcolor(opt.wincolor);
+  console().set_foreground(opt.wincolor);
 }
 
 void draw_status_line() {
@@ -50,17 +50,17 @@ void draw_status_line() {
 }
 
 void draw_frame() {
-  con::putch(kTopLeft);
+  console().put_char(kTopLeft);
   repeat(kHorizontal, 78);
-  con::putch(kTopRight);
+  console().put_char(kTopRight);
   for (int row = 0; row < 20; ++row) {
-    con::putch(kVertical);
+    console().put_char(kVertical);
     repeat(' ', 78);
-    con::putch(kVertical);
+    console().put_char(kVertical);
   }
-  con::putch(kBottomLeft);
+  console().put_char(kBottomLeft);
   repeat(kHorizontal, 78);
-  con::putch(kBottomRight);
+  console().put_char(kBottomRight);
 }
 
 // --- pull-down menus -----------------------------------------------------
@@ -93,20 +93,20 @@ void draw_pull_down(std::uint8_t menu) {
     for (int e = 0; e < count; ++e) texts[e] = pd.entries[e].text.data();
     boxes[menu] = make_box(kMenuWidth, texts, count, pd.text_col);
   }
-  con::cprintf("%s", boxes[menu].c_str());
+  console().print(boxes[menu].c_str());
 
-  con::textcolor(con::RED);
+  console().set_foreground(con::RED);
   for (int e = 0; e < count; ++e) {
     const MenuEntry& entry = pd.entries[e];
-    con::gotoxy(pd.text_col + entry.hot, e + 2);
-    con::putch(static_cast<std::uint8_t>(entry.text[entry.hot]));
+    console().move_cursor(pd.text_col + entry.hot, e + 2);
+    console().put_char(static_cast<std::uint8_t>(entry.text[entry.hot]));
   }
-  con::textcolor(con::BLACK);
+  console().set_foreground(con::BLACK);
   const std::uint8_t marks = kMenuMarks[menu]();
   for (int e = 0; e < count; ++e) {
     if ((marks >> e) & 1) {
-      con::gotoxy(2, e + 2);
-      con::putch('x');
+      console().move_cursor(2, e + 2);
+      console().put_char('x');
     }
   }
   mark_opt(OptSetting[opt_current]);
@@ -158,58 +158,58 @@ void draw_dialog_box(DialogKind kind) {
   if (boxes[kind].empty()) {
     boxes[kind] = make_box(kDialogWidth, kDialogTexts[kind], kDialogTextRows, kDialogTextCol);
   }
-  con::cprintf("%s", boxes[kind].c_str());
+  console().print(boxes[kind].c_str());
 }
 
 // The dialogs that take a typed text: the key words in red, then an empty
 // black-on-magenta field with the cursor shown at its start.
 void draw_input_dialog(DialogKind kind) {
   draw_dialog_box(kind);
-  con::textcolor(con::RED);
+  console().set_foreground(con::RED);
   constexpr struct {
     int row;
     const char* word;
   } kRedWords[] = {{6, "Enter"}, {7, "Esc"}, {8, "Backspace"}};
   for (const auto& red : kRedWords) {
-    con::gotoxy(10, red.row);
-    con::cprintf("%s", red.word);
+    console().move_cursor(10, red.row);
+    console().print(red.word);
   }
-  con::textcolor(con::BLACK);
-  con::textbackground(con::MAGENTA);
+  console().set_foreground(con::BLACK);
+  console().set_background(con::MAGENTA);
   blank_name_field(kInputFieldWidth);
-  con::_setcursortype(con::_NORMALCURSOR);
+  console().set_cursor_shape(con::CursorShape::normal);
 }
 
 // The Go to dialog says which numbers there are and how a time is written.
 void draw_goto_dialog() {
   draw_input_dialog(DIALOG_GOTO);
-  con::textbackground(con::CYAN);
-  con::gotoxy(kDialogTextCol, 3);
-  con::cprintf("(1 to %u, hh:mm:ss or hh:mm:ss:cc)", static_cast<unsigned>(raw.item_am));
-  con::textbackground(con::MAGENTA);
-  con::gotoxy(kNameFieldCol, kNameFieldRow);
+  console().set_background(con::CYAN);
+  console().move_cursor(kDialogTextCol, 3);
+  console().print("(1 to " + std::to_string(raw.item_am) + ", hh:mm:ss or hh:mm:ss:cc)");
+  console().set_background(con::MAGENTA);
+  console().move_cursor(kNameFieldCol, kNameFieldRow);
 }
 
 // The name a question is about, in the magenta field: only its last 30
 // characters fit. The length is taken from the name itself, not from a
 // typing position, so that it never runs over the box.
 void draw_asked_name(const char* name) {
-  con::textbackground(con::MAGENTA);
+  console().set_background(con::MAGENTA);
   blank_name_field(kNameFieldShown);
   int len = 0;
   while (len < kNameBufSize - 1 && name[len] != '\0') ++len;
   const std::string shown = con::utf8_to_screen(std::string_view(name, len));
   const std::size_t from = shown.size() > kNameFieldShown ? shown.size() - kNameFieldShown : 0;
   for (std::size_t i = from; i < shown.size(); ++i)
-    con::putch(static_cast<unsigned char>(shown[i]));
+    console().put_char(static_cast<unsigned char>(shown[i]));
 }
 
 void draw_close_dialog() {
   draw_dialog_box(DIALOG_CLOSE);
   if (filename_buf[0] == '\0') {
-    con::textbackground(con::MAGENTA);
+    console().set_background(con::MAGENTA);
     blank_name_field(kNameFieldShown);
-    con::cprintf("No file is openning.");
+    console().print("No file is openning.");
     return;
   }
   draw_asked_name(filename_buf);
@@ -230,7 +230,7 @@ void reset_layouts() {
 }
 
 void win_formater(std::uint8_t win_idx) {
-  con::gotoxy(1, 1);
+  console().move_cursor(1, 1);
   switch (win_idx) {
     case WIN_KOV:
       draw_main_area();

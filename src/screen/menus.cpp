@@ -21,9 +21,10 @@ void paint_entry(std::uint8_t offset, std::uint8_t color) {
   const int row = menu.wintop + offset + 1;
   const int left = menu.winleft + 1;
   const int right = menu.winright - 2;
-  con::gettext(left, row, right, row, buf40);
-  background(buf40, static_cast<std::uint16_t>(right - left + 1), color);
-  con::puttext(left, row, right, row, buf40);
+  con::SavedRect cells = console().save_rect({left, row, right, row});
+  for (con::Cell& cell : cells.cells)
+    cell.attr = static_cast<std::uint8_t>((cell.attr & 0x8F) + 16 * color);
+  console().restore_rect(cells);
 }
 
 }  // namespace

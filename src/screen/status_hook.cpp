@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "console/console.h"
+#include "screen/windows.h"
 
 namespace kovpc {
 namespace {
@@ -24,8 +25,8 @@ void status_printf(int col, int row, const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  con::gotoxy(col, row);
-  for (const char* p = text; *p != '\0'; ++p) con::putch(static_cast<unsigned char>(*p));
+  console().move_cursor(col, row);
+  for (const char* p = text; *p != '\0'; ++p) console().put_char(static_cast<unsigned char>(*p));
   status_report(text);
 }
 

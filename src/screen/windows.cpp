@@ -33,8 +33,12 @@ WINDOWS* const win_table[kWindowCount + 1] = {nullptr, &kov,   &opt,   &stt,  &o
 
 std::uint8_t win_active = WIN_KOV;
 WINDOWS* wptr = &kov;
-std::uint8_t disp_buf[4096];
-std::uint8_t buf40[40];
+con::SavedRect saved_area;
+
+con::Console& console() {
+  static con::Console instance;
+  return instance;
+}
 
 namespace {
 bool valid(std::uint8_t win_idx) {
@@ -51,36 +55,29 @@ void bind_key_handler(std::uint8_t win_idx, key_handler handler) {
 void win_open(std::uint8_t win_idx) {
   if (!valid(win_idx)) return;
   wptr = win_table[win_idx];
-  con::window(wptr->winleft, wptr->wintop, wptr->winright, wptr->winbottom);
-  con::textcolor(wptr->wincolor);
-  con::textbackground(wptr->winbackground);
+  console().set_window({wptr->winleft, wptr->wintop, wptr->winright, wptr->winbottom});
+  console().set_foreground(wptr->wincolor);
+  console().set_background(wptr->winbackground);
 }
 
 void win_save(std::uint8_t win_idx) {
   if (!valid(win_idx)) return;
   wptr = win_table[win_idx];
-  con::gettext(wptr->winleft, wptr->wintop, wptr->winright, wptr->winbottom, disp_buf);
+  saved_area = console().save_rect({wptr->winleft, wptr->wintop, wptr->winright, wptr->winbottom});
 }
 
 void win_restore(std::uint8_t win_idx) {
   if (!valid(win_idx)) return;
   wptr = win_table[win_idx];
-  con::puttext(wptr->winleft, wptr->wintop, wptr->winright, wptr->winbottom, disp_buf);
+  console().restore_rect(saved_area);
   win_active = WIN_KOV;
-}
-
-void background(std::uint8_t* ptr, std::uint16_t len, std::uint8_t color) {
-  for (std::uint16_t i = 0; i < len; ++i) {
-    std::uint8_t& attr = ptr[2 * i + 1];
-    attr = static_cast<std::uint8_t>((attr & 0x8F) + 16 * color);
-  }
 }
 
 void status_msg(const char* ptr) {
   win_open(WIN_STT);
   win_formater(WIN_STT);
-  con::gotoxy(2, 1);
-  for (const char* p = ptr; *p != '\0'; ++p) con::putch(static_cast<unsigned char>(*p));
+  console().move_cursor(2, 1);
+  for (const char* p = ptr; *p != '\0'; ++p) console().put_char(static_cast<unsigned char>(*p));
   status_report(ptr);
   win_open(WIN_KOV);
 }
@@ -89,8 +86,7 @@ void reset_windows() {
   for (int i = 1; i <= kWindowCount; ++i) win_table[i]->win_func = null_func;
   win_active = WIN_KOV;
   wptr = &kov;
-  std::memset(disp_buf, 0, sizeof disp_buf);
-  std::memset(buf40, 0, sizeof buf40);
+  saved_area = {};
 }
 
 }  // namespace kovpc

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "console/console.h"
 #include "console/key.h"
 
 namespace kovpc {
@@ -47,8 +48,10 @@ extern WINDOWS* const win_table[kWindowCount + 1];  // entry 0 unused
 
 extern std::uint8_t win_active;
 extern WINDOWS* wptr;
-extern std::uint8_t disp_buf[4096];
-extern std::uint8_t buf40[40];
+extern con::SavedRect saved_area;  // the screen under the pull-down or dialog open
+
+// The console the viewer draws on.
+con::Console& console();
 
 void null_func(con::Key key);
 void bind_key_handler(std::uint8_t win_idx, key_handler handler);
@@ -56,7 +59,6 @@ void bind_key_handler(std::uint8_t win_idx, key_handler handler);
 void win_open(std::uint8_t win_idx);
 void win_save(std::uint8_t win_idx);
 void win_restore(std::uint8_t win_idx);
-void background(std::uint8_t* ptr, std::uint16_t len, std::uint8_t color);
 void status_msg(const char* ptr);
 
 // win_active 1, wptr on kov, save areas cleared, handlers back to null_func.

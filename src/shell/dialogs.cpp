@@ -124,7 +124,7 @@ void open_file_dialog() {
   std::memcpy(filename_buf, last_open_name, kNameBufSize);
   open_overlay(WIN_OPTFO);
   field_show(open_name_field());
-  con::set_text_entry(true);
+  console().set_text_entry(true);
 }
 
 void load_named_file(const char* name) {

@@ -142,7 +142,7 @@ void open_find_dialog(bool forward) {
   find_prompt = msg_flag.file_mode ? (forward ? FIND_TEXT : FIND_TEXT_BACK)
                                    : (forward ? FIND_BYTES : FIND_BYTES_BACK);
   open_overlay(WIN_OPTSR);
-  con::set_text_entry(true);
+  console().set_text_entry(true);
 }
 
 void find_again(bool forward) {

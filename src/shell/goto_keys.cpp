@@ -79,7 +79,7 @@ void open_goto_dialog() {
   typed_idx = 0;
   typed_buf[0] = '\0';
   open_overlay(WIN_OPTG);
-  con::set_text_entry(true);
+  console().set_text_entry(true);
 }
 
 void win_goto_key(con::Key key) {

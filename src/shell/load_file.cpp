@@ -61,7 +61,7 @@ bool refuse(const FileResult& got, const std::optional<std::string>& no_capture)
 
 bool trans_kov() {
   load_problem.clear();
-  con::gotoxy(4, 7);
+  console().move_cursor(4, 7);
   CaptureImage image;
   const FileResult got = read_capture_file(filename_buf, image);
   if (got.step != FileResult::ok) return refuse(got, std::nullopt);
@@ -76,7 +76,7 @@ bool trans_kov() {
   win_open(WIN_STT);
   status_printf(1, 1, "%s\n", file_ok_message(image).c_str());
   open_name_dialog();
-  con::_setcursortype(con::_NOCURSOR);
+  console().set_cursor_shape(con::CursorShape::hidden);
   msg_flag.file_open = 1;
 
   // A ring with records: why_not_a_capture let nothing else through.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "console/terminal.h"
+#include "screen/windows.h"
 #include "shell/command_line.h"
 #include "shell/dialogs.h"
 #include "shell/startup.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     case kovpc::CommandLine::RUN:
       break;
   }
-  if (!con::start_terminal()) return 1;
+  if (!con::start_terminal(kovpc::console())) return 1;
   kovpc::start_up();
   if (cl.capture != nullptr) kovpc::load_named_file(cl.capture);
   kovpc::key_loop();

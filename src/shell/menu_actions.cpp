@@ -28,11 +28,12 @@ void replace_file_menu_by(std::uint8_t dialog) {
 
 [[noreturn]] void exit_program() {
   init_text();
-  con::window(1, 1, con::kScreenCols, con::kScreenRows);
-  con::textcolor(con::WHITE);
-  con::textbackground(con::BLACK);
-  con::_setcursortype(con::_NORMALCURSOR);
-  for (int i = 0; i < con::kScreenCols * con::kScreenRows; ++i) con::putch(' ');
+  const con::ScreenSize size = console().size();
+  console().set_window({1, 1, size.cols, size.rows});
+  console().set_foreground(con::WHITE);
+  console().set_background(con::BLACK);
+  console().set_cursor_shape(con::CursorShape::normal);
+  for (int i = 0; i < size.cols * size.rows; ++i) console().put_char(' ');
   end_program(kExitStatus);
 }
 

@@ -9,14 +9,14 @@ namespace kovpc {
 void open_name_dialog() {
   // The Save dialog has the Open dialog's rectangle and colours.
   win_open(WIN_OPTFO);
-  con::textbackground(con::MAGENTA);
+  console().set_background(con::MAGENTA);
 }
 
 void say_no_name() {
   status_msg(kNoName);
   // The status line took the console window: back into the field.
   open_name_dialog();
-  con::gotoxy(kNameFieldCol, kNameFieldRow);
+  console().move_cursor(kNameFieldCol, kNameFieldRow);
 }
 
 }  // namespace kovpc

@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "screen/name_field.h"
+#include "screen/windows.h"
 
 namespace kovpc {
 namespace {
@@ -41,8 +42,8 @@ void show_from(const NameField& field, std::size_t from) {
   const auto starts = con::utf8_starts(name);
   const std::string shown =
       con::utf8_to_screen(name.substr(from < starts.size() ? starts[from] : name.size()));
-  con::gotoxy(kFieldCol, kFieldRow);
-  for (const char c : shown) con::putch(static_cast<unsigned char>(c));
+  console().move_cursor(kFieldCol, kFieldRow);
+  for (const char c : shown) console().put_char(static_cast<unsigned char>(c));
 }
 
 // The name's last characters that fit, from the field's start.
@@ -91,9 +92,9 @@ void field_backspace(NameField field) {
     // Erase the cell after the name. It is addressed directly rather than by
     // stepping back from the cursor, which need not stand after the name (a
     // status message drawn meanwhile), and a step back could run over the box.
-    con::gotoxy(kFieldCol + static_cast<int>(chars), kFieldRow);
-    con::putch(' ');
-    con::gotoxy(kFieldCol + static_cast<int>(chars), kFieldRow);
+    console().move_cursor(kFieldCol + static_cast<int>(chars), kFieldRow);
+    console().put_char(' ');
+    console().move_cursor(kFieldCol + static_cast<int>(chars), kFieldRow);
   } else {
     show_from(field, chars - kVisible);
   }

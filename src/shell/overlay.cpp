@@ -15,8 +15,8 @@ void open_overlay(std::uint8_t win_idx) {
 }
 
 void close_overlay(std::uint8_t win_idx) {
-  con::set_text_entry(false);
-  con::_setcursortype(con::_NOCURSOR);
+  console().set_text_entry(false);
+  console().set_cursor_shape(con::CursorShape::hidden);
   win_restore(win_idx);
   win_active = WIN_KOV;
   win_open(WIN_KOV);

@@ -21,7 +21,7 @@ char name_before_save[kNameBufSize];
 void show_save_dialog() {
   open_overlay(WIN_OPTFS);
   field_show(save_name_field());
-  con::set_text_entry(true);
+  console().set_text_entry(true);
 }
 
 void accept_name() {

@@ -23,7 +23,7 @@ SaveStep save_step(const char* name) {
 }
 
 void save_kov() {
-  con::gotoxy(4, 7);
+  console().move_cursor(4, 7);
   // Nothing to save: the target stays as it is, and F1's answer says why.
   if (const char* refusal = no_text_reason()) {
     status_msg(refusal);

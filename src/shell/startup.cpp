@@ -25,7 +25,7 @@ void init_sys() {
 }
 
 int c_break() {
-  con::cprintf("Control-Break pressed.  Program aborting ...\n");
+  console().print("Control-Break pressed.  Program aborting ...\n");
   init_text();
   end_program(kBreakExitStatus);
 }
@@ -54,14 +54,14 @@ void open_and_draw(std::uint8_t win_idx) {
 
 void start_up() {
   bind_key_handlers();
-  con::textmode(con::C80);
-  con::_setcursortype(con::_NOCURSOR);
+  console().clear_screen();
+  console().set_cursor_shape(con::CursorShape::hidden);
   open_and_draw(WIN_OPT);
   open_and_draw(WIN_STT);
   open_and_draw(WIN_KOVF);
   win_active = WIN_KOV;
   open_and_draw(WIN_KOV);
-  con::ctrlbrk(c_break);
+  console().set_break_handler([] { return c_break() != 0; });
   init_text();
   init_sys();
   show_start_hint();
@@ -72,7 +72,7 @@ void show_start_hint() {
 }
 
 void dispatch_key() {
-  const con::Key key = con::read_key();
+  const con::Key key = console().read_key();
   // The terminal repaints itself after a resize; no window takes it.
   if (key.is(con::Key::Kind::resize)) return;
   wptr = win_table[win_active];

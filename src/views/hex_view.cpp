@@ -90,32 +90,30 @@ bool hex_key_step(con::Key key) {
 // The dump shows the whole ring image, recorded or not, so it reads the
 // image by offset rather than through the cursor, which stops at the tail.
 void draw_dump_row(int row, std::uint16_t line, const Marked& marked) {
-  con::gotoxy(1, row);
+  console().move_cursor(1, row);
   line_no(static_cast<std::uint16_t>(line * 16), line_no_buf);
-  con::cprintf("%s : ", line_no_buf);
+  console().print(line_no_buf);
+  console().print(" : ");
   for (std::uint16_t i = 0; i < 16; ++i) {
     const std::uint16_t at = static_cast<std::uint16_t>(line * 16 + i);
     const std::uint8_t byte = raw.bufferhead[at];
-    con::textbackground(background_of(marked, at));
-    con::putch(' ');
-    con::putch(h2a[byte >> 4]);
-    con::putch(h2a[byte & 0x0F]);
-    con::putch(' ');
+    console().set_background(background_of(marked, at));
+    console().put_char(' ');
+    console().put_char(h2a[byte >> 4]);
+    console().put_char(h2a[byte & 0x0F]);
+    console().put_char(' ');
   }
-  con::textbackground(wptr->winbackground);
-  con::cprintf("     ");
+  console().set_background(wptr->winbackground);
+  console().print("     ");
 }
 
 // The dump writes columns 1-76 only; when the view comes up over the text
 // view, the last two columns are blanked so no text is left there.
 void blank_last_columns() {
-  std::uint8_t cells[2 * 2 * kHexRows];
   const std::uint8_t attr = static_cast<std::uint8_t>(kov.winbackground << 4 | kov.wincolor);
-  for (std::uint16_t i = 0; i < 2 * kHexRows; ++i) {
-    cells[2 * i] = ' ';
-    cells[2 * i + 1] = attr;
-  }
-  con::puttext(kov.winright - 1, kov.wintop, kov.winright, kov.winbottom, cells);
+  const con::Rect last{kov.winright - 1, kov.wintop, kov.winright, kov.winbottom};
+  console().restore_rect(
+      {last, std::vector<con::Cell>(static_cast<std::size_t>(2 * last.height()), {' ', attr})});
 }
 
 void show_hex_status() {

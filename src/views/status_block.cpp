@@ -1,5 +1,7 @@
 #include "views/status_block.h"
 
+#include <string>
+
 #include "capture/ring.h"
 #include "console/console.h"
 #include "screen/layouts.h"
@@ -25,6 +27,14 @@ const char* tx_or_rx(std::uint8_t type, bool bit) {
   return bit == kBitSetIsSent[type & 7] ? "Tx:  " : "Rx:  ";
 }
 
+std::string counts(int number, int total) {
+  return "msg_no/(total)= " + std::to_string(number) + "/(" + std::to_string(total) + ")  ";
+}
+
+std::string length(int bytes) {
+  return "msg_len: " + std::to_string(bytes) + " ";
+}
+
 // Right of "msg_len: 8191 ", the longest length text.
 constexpr int kNoteCol = 56;
 
@@ -37,34 +47,35 @@ void show_status_block(const char* hint, const char* view_word) {
   // Blank rows first, so that a shorter number leaves no digits of a longer
   // one, and no older message stays beside the texts.
   win_formater(WIN_STT);
-  con::gotoxy(2, 1);
+  console().move_cursor(2, 1);
   if (selected) {
-    con::cprintf("msg_no/(total)= %d/(%d)  ", raw.item_idx + 1, raw.item_am);
-    con::gotoxy(40, 1);
-    con::cprintf("msg_len: %d ", raw.item_len);
-    con::gotoxy(2, 2);
-    con::cprintf("%s%s", tx_or_rx(raw.item_type, raw.item_dir != 0), PrtclLst[raw.item_type & 7]);
+    console().print(counts(raw.item_idx + 1, raw.item_am));
+    console().move_cursor(40, 1);
+    console().print(length(raw.item_len));
+    console().move_cursor(2, 2);
+    console().print(tx_or_rx(raw.item_type, raw.item_dir != 0));
+    console().print(PrtclLst[raw.item_type & 7]);
   } else {
     // No record: the counts say so, and there is nothing to describe.
-    con::cprintf("msg_no/(total)= %d/(%d)  ", 0, 0);
-    con::gotoxy(40, 1);
-    con::cprintf("msg_len: %d ", 0);
+    console().print(counts(0, 0));
+    console().move_cursor(40, 1);
+    console().print(length(0));
   }
-  con::gotoxy(40, 2);
-  con::cprintf("%s", hint);
-  con::textcolor(con::RED);
-  con::gotoxy(46, 2);
-  con::cprintf("F1");
-  con::gotoxy(59, 2);
-  con::cprintf("%s", view_word);
+  console().move_cursor(40, 2);
+  console().print(hint);
+  console().set_foreground(con::RED);
+  console().move_cursor(46, 2);
+  console().print("F1");
+  console().move_cursor(59, 2);
+  console().print(view_word);
   win_open(WIN_KOV);
 }
 
 void show_status_note(const char* note) {
   win_open(WIN_STT);
-  con::gotoxy(kNoteCol, 1);
+  console().move_cursor(kNoteCol, 1);
   for (int i = 0; i < kStatusNoteWidth && note[i] != '\0'; ++i) {
-    con::putch(static_cast<unsigned char>(note[i]));
+    console().put_char(static_cast<unsigned char>(note[i]));
   }
   win_open(WIN_KOV);
 }

@@ -19,11 +19,11 @@ namespace {
 void follow_mark(std::uint32_t esc) {
   const auto number = number_of_mark(esc);
   if (number && *number == raw.item_idx) {
-    con::textcolor(con::LIGHTRED);
+    console().set_foreground(con::LIGHTRED);
     disp_flag.mark = 1;
   } else {
     disp_flag.mark = 0;
-    con::textcolor(wptr->wincolor);
+    console().set_foreground(wptr->wincolor);
   }
 }
 
@@ -42,8 +42,8 @@ void chk_mark(std::uint32_t at) {
 void kov_disp_page() {
   win_open(WIN_KOV);
   win_formater(WIN_KOV);
-  if (disp_flag.mark) con::textcolor(con::LIGHTRED);
-  con::gotoxy(1, 1);
+  if (disp_flag.mark) console().set_foreground(con::LIGHTRED);
+  console().move_cursor(1, 1);
   // The line end of the last line is left out so that the window does not
   // scroll; a text that ends without one keeps all its characters.
   std::uint32_t end = form.bottom < text_length() ? form.bottom : text_length();
@@ -55,7 +55,7 @@ void kov_disp_page() {
       p = static_cast<std::uint32_t>(p + kMarkSize);
       continue;
     }
-    con::putch(form.ptr[p++]);
+    console().put_char(form.ptr[p++]);
   }
 }
 
@@ -67,7 +67,7 @@ void kov_disp_line(std::uint32_t at) {
       p = static_cast<std::uint32_t>(p + kMarkSize);
       continue;
     }
-    con::putch(form.ptr[p++]);
+    console().put_char(form.ptr[p++]);
   }
 }
 

@@ -16,16 +16,15 @@
 namespace kovpc {
 
 TEXT_INFO text;
-std::uint8_t text_disp_buf[4096];
 
 namespace {
 
 // One line up: the window moves down one row and only the new top row is
 // drawn.
 void line_up() {
-  con::gotoxy(1, 1);
-  con::insline();
-  con::gotoxy(1, 1);
+  console().move_cursor(1, 1);
+  console().insert_line();
+  console().move_cursor(1, 1);
   kov_move_prev_ln();
   chk_mark(form.mid);
   kov_disp_line(form.mid);
@@ -35,9 +34,9 @@ void line_up() {
 // One line down: a line feed on the bottom row scrolls the window up, and
 // only the new bottom row is drawn.
 void line_down() {
-  con::gotoxy(78, kPageLines);
-  con::putch(kLf);
-  con::gotoxy(1, kPageLines);
+  console().move_cursor(78, kPageLines);
+  console().put_char(kLf);
+  console().move_cursor(1, kPageLines);
   chk_mark(form.bottom);
   kov_disp_line(form.bottom);
   kov_move_next_ln();
@@ -148,24 +147,21 @@ void show_text_status() {
 }
 
 void save_text_window() {
-  con::text_info info;
-  con::gettextinfo(&info);
-  text.curx = info.curx;
-  text.cury = info.cury;
-  text.attr = info.attribute;
-  con::gettext(kov.winleft, kov.wintop, kov.winright, kov.winbottom, text_disp_buf);
+  text.curx = static_cast<std::uint8_t>(console().cursor_x());
+  text.cury = static_cast<std::uint8_t>(console().cursor_y());
+  text.attr = console().attribute();
+  text.cells = console().save_rect({kov.winleft, kov.wintop, kov.winright, kov.winbottom});
 }
 
 void restore_text_window() {
   win_open(WIN_KOV);
-  con::puttext(kov.winleft, kov.wintop, kov.winright, kov.winbottom, text_disp_buf);
-  con::gotoxy(text.curx, text.cury);
-  con::textattr(text.attr);
+  console().restore_rect(text.cells);
+  console().move_cursor(text.curx, text.cury);
+  console().set_attribute(text.attr);
 }
 
 void reset_text_view() {
   text = TEXT_INFO{};
-  std::memset(text_disp_buf, 0, sizeof text_disp_buf);
 }
 
 }  // namespace kovpc

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "console/console.h"
 #include "console/key.h"
 
 namespace kovpc {
@@ -19,16 +20,16 @@ void show_text_status();
 void save_text_window();
 void restore_text_window();
 
-// Cursor and attribute of the text view when its screen was saved.
+// The text view's screen while the hex view is shown: the main window's
+// cells, and the cursor and attribute of the text view.
 struct TEXT_INFO {
   std::uint8_t curx;  // column in the current window
   std::uint8_t cury;  // row in the current window
   std::uint8_t attr;
+  con::SavedRect cells;
 };
 
 extern TEXT_INFO text;
-// The main window's 78 x 20 cells while the hex view is shown.
-extern std::uint8_t text_disp_buf[4096];
 
 // text and text_disp_buf back to zero.
 void reset_text_view();

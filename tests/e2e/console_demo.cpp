@@ -17,9 +17,9 @@
 
 namespace {
 
-int on_break() {
-  con::cprintf("Control-Break pressed.  Program aborting ...\n");
-  return 0;
+bool on_break() {
+  kovpc::console().print("Control-Break pressed.  Program aborting ...\n");
+  return false;
 }
 
 void open_file_menu() {
@@ -33,16 +33,16 @@ void open_file_menu() {
       "\xB3 Save to File     \xB3",
       "\xB3 Exit             \xB3",
       "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9"};
-  for (const char* row : rows) con::cprintf("%s", row);
+  for (const char* row : rows) kovpc::console().print(row);
   win_active = WIN_OPTF;
 }
 
 [[noreturn]] void leave() {
-  con::window(1, 1, 80, 25);
-  con::textcolor(con::WHITE);
-  con::textbackground(con::BLACK);
-  con::_setcursortype(con::_NORMALCURSOR);
-  for (int i = 0; i < 2000; ++i) con::putch(' ');
+  kovpc::console().set_window({1, 1, 80, 25});
+  kovpc::console().set_foreground(con::WHITE);
+  kovpc::console().set_background(con::BLACK);
+  kovpc::console().set_cursor_shape(con::CursorShape::normal);
+  for (int i = 0; i < 2000; ++i) kovpc::console().put_char(' ');
   std::exit(1);
 }
 
@@ -56,8 +56,8 @@ void dump_screen() {
   if (path == nullptr) return;
   std::FILE* out = std::fopen(path, "w");
   if (out == nullptr) return;
-  for (int row = 1; row <= con::kScreenRows; ++row) {
-    std::string text = con::row_text(row);
+  for (int row = 1; row <= kovpc::console().size().rows; ++row) {
+    std::string text = kovpc::console().row_text(row);
     text.erase(text.find_last_not_of(' ') + 1);
     std::fprintf(out, "%s\n", con::cp437_to_utf8(text).c_str());
   }
@@ -89,11 +89,11 @@ void main_key(con::Key key) {
       leave();
     case 'c':
       kovpc::win_open(kovpc::WIN_KOV);
-      con::gotoxy(10, 5);
-      con::_setcursortype(con::_NORMALCURSOR);
+      kovpc::console().move_cursor(10, 5);
+      kovpc::console().set_cursor_shape(con::CursorShape::normal);
       return;
     case 'h':
-      con::_setcursortype(con::_NOCURSOR);
+      kovpc::console().set_cursor_shape(con::CursorShape::hidden);
       return;
     case 'd':
       dump_screen();
@@ -108,10 +108,10 @@ void main_key(con::Key key) {
 int main(int argc, char** /*argv*/) {
   demo::draw_foundation();
   if (argc > 1) demo::show_page(1);  // with an argument: numbered lines to scroll
-  con::ctrlbrk(on_break);
-  if (!con::start_terminal()) return 2;
+  kovpc::console().set_break_handler(on_break);
+  if (!con::start_terminal(kovpc::console())) return 2;
   for (;;) {
-    const con::Key key = con::read_key();
+    const con::Key key = kovpc::console().read_key();
     if (kovpc::win_active == kovpc::WIN_OPTF) {
       menu_key(key);
     } else {

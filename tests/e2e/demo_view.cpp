@@ -1,5 +1,8 @@
 #include "demo_view.h"
 
+#include <cstdio>
+#include <string>
+
 #include "console/console.h"
 #include "screen/layouts.h"
 #include "screen/windows.h"
@@ -22,15 +25,16 @@ void write_line(int number) {
       "X.75  address 0x03  RR  N(R) %d",
       "    Coding standard: CCITT standardized coding",
   };
-  con::cprintf("%d ", number);
-  con::cprintf(kTexts[number % 7], number % 100);
+  char text[100];
+  std::snprintf(text, sizeof text, kTexts[number % 7], number % 100);
+  kovpc::console().print(std::to_string(number) + " " + text);
 }
 
 }  // namespace
 
 void draw_foundation() {
-  con::textmode(con::C80);
-  con::_setcursortype(con::_NOCURSOR);
+  kovpc::console().clear_screen();
+  kovpc::console().set_cursor_shape(con::CursorShape::hidden);
   kovpc::win_open(kovpc::WIN_OPT);
   kovpc::win_formater(kovpc::WIN_OPT);
   kovpc::win_open(kovpc::WIN_STT);
@@ -46,7 +50,7 @@ void show_page(int first) {
   kovpc::win_open(kovpc::WIN_KOV);
   kovpc::win_formater(kovpc::WIN_KOV);  // blank
   for (int row = 1; row <= kPageRows; ++row) {
-    con::gotoxy(1, row);
+    kovpc::console().move_cursor(1, row);
     write_line(first + row - 1);
   }
   top = first;
@@ -54,9 +58,9 @@ void show_page(int first) {
 
 void line_down() {
   kovpc::win_open(kovpc::WIN_KOV);
-  con::gotoxy(1, kPageRows);
-  con::putch(10);  // the window scrolls up one row
-  con::gotoxy(1, kPageRows);
+  kovpc::console().move_cursor(1, kPageRows);
+  kovpc::console().put_char(10);  // the window scrolls up one row
+  kovpc::console().move_cursor(1, kPageRows);
   ++top;
   write_line(top + kPageRows - 1);
 }
@@ -64,8 +68,8 @@ void line_down() {
 void line_up() {
   if (top == 1) return;
   kovpc::win_open(kovpc::WIN_KOV);
-  con::gotoxy(1, 1);
-  con::insline();
+  kovpc::console().move_cursor(1, 1);
+  kovpc::console().insert_line();
   --top;
   write_line(top);
 }

@@ -19,6 +19,7 @@
 #include "console/console.h"
 #include "console/terminal.h"
 #include "demo_view.h"
+#include "screen/windows.h"
 #include "shell/load_file.h"
 #include "shell/save_file.h"
 #include "views/hex_view.h"
@@ -57,7 +58,7 @@ long drain() {
 long shown_bytes() {
   const char key = 'z';  // any key the program ignores
   if (write(master_fd, &key, 1) != 1) std::exit(3);
-  con::read_key();
+  kovpc::console().read_key();
   return drain();
 }
 
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
   if (std::getenv("TERM") == nullptr) setenv("TERM", "xterm-256color", 1);
 
   demo::draw_foundation();
-  if (!con::start_terminal()) return 2;
+  if (!con::start_terminal(kovpc::console())) return 2;
   const long first = shown_bytes();
   std::vector<Figures> figures{measure_demo()};
   if (argc > 1) {

@@ -29,7 +29,7 @@ class LayoutTest : public ::testing::Test {
     kovtest::reset_everything();
     kovpc::prtcl_flag.all = 1;
     kovpc::ch_flag.all = 1;
-    con::_setcursortype(con::_NOCURSOR);
+    kovpc::console().set_cursor_shape(con::CursorShape::hidden);
     kovtest::fill_screen('.', kSentinelAttr);
   }
 
@@ -68,8 +68,8 @@ TEST_F(LayoutTest, FrameLeavesItsSpareRowAlone) {
   draw(kovpc::WIN_KOVF);
   EXPECT_EQ(kovtest::row(24), std::string(80, '.'));
   EXPECT_EQ(kovtest::row(1), std::string(80, '.'));
-  EXPECT_EQ(con::cursor_row(), 24);
-  EXPECT_EQ(con::cursor_col(), 1);
+  EXPECT_EQ(kovpc::console().cursor_row(), 24);
+  EXPECT_EQ(kovpc::console().cursor_col(), 1);
 }
 
 TEST_F(LayoutTest, MainAreaIsBlankWhiteOnBlue) {
@@ -198,9 +198,9 @@ TEST_P(DialogLayoutTest, InputDialogBoxRedWordsAndEmptyField) {
   for (int r : {10, 11, 12, 14, 18}) {
     EXPECT_EQ(kovtest::attrs(r, 20, 59), attr_runs({{40, 0x30}})) << "row " << r;
   }
-  EXPECT_EQ(con::cursor_col(), 23);
-  EXPECT_EQ(con::cursor_row(), 13);
-  EXPECT_EQ(con::cursor_type(), con::_NORMALCURSOR);
+  EXPECT_EQ(kovpc::console().cursor_col(), 23);
+  EXPECT_EQ(kovpc::console().cursor_row(), 13);
+  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::normal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -317,7 +317,7 @@ TEST_F(LayoutTest, CloseDialogBox) {
   for (int r : {10, 11, 12, 14, 15, 16, 17, 18}) {
     EXPECT_EQ(kovtest::attrs(r, 20, 59), attr_runs({{40, 0x30}})) << "row " << r;
   }
-  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
+  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::hidden);
 }
 
 // The field shows 30 characters at most: the name's end when it is longer.

@@ -38,10 +38,10 @@ TEST_F(HighlightTest, CoversSeventeenCellsAndKeepsForegroundAndBlink) {
   EXPECT_EQ(kovtest::attrs(3, 9, 28), attr_runs({{3, 0x30}, {1, 0x34}, {16, 0x30}}));
 
   // A blinking red cell in the entry row keeps its blink bit and foreground.
-  con::window(1, 1, 80, 25);
-  con::gotoxy(16, 5);
-  con::textattr(0xB4);
-  con::putch('#');
+  kovpc::console().set_window({1, 1, 80, 25});
+  kovpc::console().move_cursor(16, 5);
+  kovpc::console().set_attribute(0xB4);
+  kovpc::console().put_char('#');
   kovpc::mark_opt(2);
   EXPECT_EQ(
       kovtest::attrs(5, 9, 28),

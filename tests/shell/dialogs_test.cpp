@@ -41,22 +41,22 @@ TEST_F(DialogTest, OpenFieldScrollsFromThe30thCharacterAndBack) {
 
   type(name.substr(0, 29));
   EXPECT_EQ(field(), name.substr(0, 29) + std::string(6, ' '));
-  EXPECT_EQ(con::cursor_col(), kFieldLeft + 29);
+  EXPECT_EQ(kovpc::console().cursor_col(), kFieldLeft + 29);
   EXPECT_EQ(attrs(kFieldRow, kFieldLeft, kFieldRight), attr_runs({{35, 0x50}}));
 
   type(name.substr(29, 1));  // 30: all of it still fits
   EXPECT_EQ(field(), name.substr(0, 30) + std::string(5, ' '));
-  EXPECT_EQ(con::cursor_col(), kVisibleRight + 1);
+  EXPECT_EQ(kovpc::console().cursor_col(), kVisibleRight + 1);
 
   type(name.substr(30, 1));  // 31: one place to the left
   EXPECT_EQ(field(), name.substr(1, 30) + std::string(5, ' '));
-  EXPECT_EQ(con::cursor_col(), kVisibleRight + 1);
+  EXPECT_EQ(kovpc::console().cursor_col(), kVisibleRight + 1);
 
   press(key::backspace);  // back to 30: scrolls back
   EXPECT_EQ(field(), name.substr(0, 30) + std::string(5, ' '));
   press(key::backspace);  // 29: erased on screen
   EXPECT_EQ(field(), name.substr(0, 29) + std::string(6, ' '));
-  EXPECT_EQ(con::cursor_col(), kFieldLeft + 29);
+  EXPECT_EQ(kovpc::console().cursor_col(), kFieldLeft + 29);
   EXPECT_EQ(attrs(kFieldRow, kFieldLeft, kFieldRight), attr_runs({{35, 0x50}}));
   EXPECT_EQ(std::string(kovpc::filename_buf), name.substr(0, 29));
   EXPECT_EQ(kovpc::buf_idx, 29);
@@ -144,7 +144,7 @@ TEST_F(DialogTest, OpenLoadsAndShowsTheText) {
   EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
   EXPECT_EQ(kovpc::raw.item_am, 24);
   EXPECT_NE(kovpc::form.ptr, nullptr);
-  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
+  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::hidden);
   // The text view is drawn in the main area; the dialog is gone.
   EXPECT_NE(snapshot(), start_screen_);
   EXPECT_EQ(row(1), "  File  Prtcl  Channel  Mode " + std::string(51, ' '));
@@ -162,8 +162,8 @@ TEST_F(DialogTest, TheFieldShowsTheNameEnterUses) {
 
   open_dialog(0);
   EXPECT_EQ(field(), "a.kov" + std::string(30, ' '));
-  EXPECT_EQ(con::cursor_col(), kFieldLeft + 5);
-  EXPECT_EQ(con::cursor_type(), con::_NORMALCURSOR);
+  EXPECT_EQ(kovpc::console().cursor_col(), kFieldLeft + 5);
+  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::normal);
   press(key::enter);
   EXPECT_EQ(kovpc::raw.item_am, 1);
   EXPECT_STREQ(kovpc::filename_buf, "a.kov");
@@ -265,7 +265,7 @@ TEST_F(DialogTest, OpenAbortedChangesNothing) {
   press(key::esc);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
   EXPECT_EQ(kovpc::msg_flag.file_open, 0);
-  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
+  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::hidden);
   EXPECT_EQ(snapshot(), start_screen_) << dump();
 
   add_capture("trace.kov", long_capture());
@@ -299,7 +299,7 @@ TEST_F(DialogTest, SaveWritesTheTextAndPutsTheScreenBack) {
   EXPECT_FALSE(files_.files["out.txt"].empty());
   EXPECT_STREQ(kovpc::sfilename_buf, "out.txt");
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
-  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
+  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::hidden);
   // Only the dialog's rectangle is put back: rows 24-25 keep the saver's report.
   const auto now = snapshot();
   EXPECT_EQ(snapshot_rows(now, 23), snapshot_rows(view, 23));
@@ -308,7 +308,7 @@ TEST_F(DialogTest, SaveWritesTheTextAndPutsTheScreenBack) {
   files_.files.erase("out.txt");
   open_dialog(2);
   EXPECT_EQ(field(), "out.txt" + std::string(28, ' '));
-  EXPECT_EQ(con::cursor_col(), kFieldLeft + 7);
+  EXPECT_EQ(kovpc::console().cursor_col(), kFieldLeft + 7);
   press(key::enter);
   EXPECT_EQ(files_.files.count("out.txt"), 1u);
 }

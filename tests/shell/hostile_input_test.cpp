@@ -27,8 +27,8 @@ TEST_F(ShellTest, KeysFasterThanTheScreenAreAllHandled) {
   const std::string one_by_one = snapshot();
 
   open_file("a.kov");
-  for (const con::Key scan : scans) con::push_key(scan);
-  while (con::key_pending()) kovpc::dispatch_key();
+  for (const con::Key scan : scans) kovpc::console().push_key(scan);
+  while (kovpc::console().key_pending()) kovpc::dispatch_key();
   EXPECT_EQ(snapshot(), one_by_one) << dump();
 }
 

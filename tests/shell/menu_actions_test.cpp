@@ -207,7 +207,8 @@ void show_exit_screen() {
   for (int r = 1; r <= 25; ++r) {
     blank = blank && row(r) == std::string(80, ' ') && attrs(r) == attr_runs({{80, 0x0F}});
   }
-  std::fprintf(stderr, "screen %s, cursor %d\n", blank ? "blank" : "not blank", con::cursor_type());
+  std::fprintf(stderr, "screen %s, cursor %d\n", blank ? "blank" : "not blank",
+               static_cast<int>(kovpc::console().cursor_shape()));
 }
 
 // File / Exit is the normal way out: status 0.

@@ -84,7 +84,7 @@ TEST_F(SaveDialogTest, OverAFileThatExistsTheQuestionComesFirst) {
   for (int r = 0; r < 9; ++r) EXPECT_EQ(cells(10 + r, 20, 59), cp437(box[r])) << r;
   // The name in the Close dialog's magenta field, no cursor: nothing to type.
   EXPECT_EQ(attrs(13, 20, 59), attr_runs({{3, 0x30}, {30, 0x50}, {7, 0x30}}));
-  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
+  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::hidden);
   EXPECT_EQ(text_of("old.txt"), "old");
 
   // Letters and other keys answer nothing.
@@ -97,8 +97,8 @@ TEST_F(SaveDialogTest, OverAFileThatExistsTheQuestionComesFirst) {
   press(key::esc);
   EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFS);
   EXPECT_EQ(field(), "old.txt" + std::string(28, ' '));
-  EXPECT_EQ(con::cursor_col(), kFieldLeft + 7);
-  EXPECT_EQ(con::cursor_type(), con::_NORMALCURSOR);
+  EXPECT_EQ(kovpc::console().cursor_col(), kFieldLeft + 7);
+  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::normal);
   EXPECT_EQ(text_of("old.txt"), "old");
   type("\b\b\bnew.txt\r");
   EXPECT_EQ(text_of("old.new.txt"), saved_text());

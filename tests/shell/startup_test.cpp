@@ -30,7 +30,7 @@ TEST(StartUp, ScreenFlagsAndCursor) {
   kovtest::expect_start_screen(
       "Open a capture: F10 or Alt-F, then Open...      Help on the keys: h or F2");
 
-  EXPECT_EQ(con::cursor_type(), con::_NOCURSOR);
+  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::hidden);
   EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 1);
   EXPECT_EQ(kovpc::to_byte(kovpc::ch_flag), 1);
   EXPECT_EQ(kovpc::to_byte(kovpc::msg_flag), 0);
@@ -82,7 +82,7 @@ TEST(CtrlBreakDeathTest, MessageInTheCurrentWindowAndExitStatus) {
         kovtest::start_shell();
         kovtest::press(key::alt_f);
         std::atexit(show_file_menu_rows);
-        con::raise_break();
+        kovpc::console().raise_break();
       },
       ::testing::ExitedWithCode(130),
       "Control-Break pressed\\.  Program aborting \\.\\.\\..*\n"

@@ -3,6 +3,7 @@
 #include "capture/flags.h"
 #include "capture/names.h"
 #include "capture/ring.h"
+#include "console/clock.h"
 #include "console/console.h"
 #include "load/file_access.h"
 #include "screen/layouts.h"
@@ -21,7 +22,8 @@
 namespace kovtest {
 
 void reset_everything() {
-  con::reset();
+  kovpc::console() = con::Console{};
+  con::set_clock(nullptr);
   kovpc::reset_flags();
   kovpc::reset_names();
   kovpc::reset_ring();

@@ -3,11 +3,12 @@
 #include <cstdio>
 
 #include "console/console.h"
+#include "screen/windows.h"
 
 namespace kovtest {
 
 std::string row(int r) {
-  return con::row_text(r);
+  return kovpc::console().row_text(r);
 }
 
 std::string cells(int r, int from, int to) {
@@ -15,7 +16,7 @@ std::string cells(int r, int from, int to) {
 }
 
 int attr(int col, int r) {
-  return con::cell_at(col, r).attr;
+  return kovpc::console().cell(col, r).attr;
 }
 
 std::string attrs(int r, int from, int to) {
@@ -31,8 +32,8 @@ std::string attrs(int r, int from, int to) {
 
 std::string dump() {
   std::string out;
-  char number[8];
-  for (int r = 1; r <= con::kScreenRows; ++r) {
+  char number[16];
+  for (int r = 1; r <= kovpc::console().size().rows; ++r) {
     std::snprintf(number, sizeof number, "%2d|", r);
     out += number + row(r) + "|\n";
   }
@@ -77,7 +78,7 @@ std::string cp437(const std::string& utf8) {
 
 std::string snapshot() {
   std::string out;
-  for (int r = 1; r <= con::kScreenRows; ++r) out += row(r) + "|" + attrs(r) + "\n";
+  for (int r = 1; r <= kovpc::console().size().rows; ++r) out += row(r) + "|" + attrs(r) + "\n";
   return out;
 }
 
@@ -90,13 +91,22 @@ std::string snapshot_rows(const std::string& snap, int rows) {
   return snap.substr(0, end);
 }
 
-void fill_screen(char ch, int attribute) {
-  std::vector<std::uint8_t> bytes;
-  for (int i = 0; i < con::kScreenCols * con::kScreenRows; ++i) {
-    bytes.push_back(static_cast<std::uint8_t>(ch));
-    bytes.push_back(static_cast<std::uint8_t>(attribute));
+std::uint64_t take_changed_rows() {
+  const std::vector<bool> rows = kovpc::console().take_changed_rows();
+  std::uint64_t mask = 0;
+  for (std::size_t r = 0; r < rows.size() && r < 64; ++r) {
+    if (rows[r]) mask |= std::uint64_t{1} << r;
   }
-  con::puttext(1, 1, con::kScreenCols, con::kScreenRows, bytes.data());
+  return mask;
+}
+
+void fill_screen(char ch, int attribute) {
+  con::Console& console = kovpc::console();
+  const con::ScreenSize size = console.size();
+  console.restore_rect({{1, 1, size.cols, size.rows},
+                        std::vector<con::Cell>(static_cast<std::size_t>(size.cols * size.rows),
+                                               {static_cast<std::uint8_t>(ch),
+                                                static_cast<std::uint8_t>(attribute)})});
 }
 
 }  // namespace kovtest

@@ -1,6 +1,7 @@
 // Reading the in-memory screen back in tests.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -31,6 +32,8 @@ std::string cp437(const std::string& utf8);
 std::string snapshot();
 // The first `rows` lines of a snapshot.
 std::string snapshot_rows(const std::string& snap, int rows);
+// The rows changed since the last call, bit r - 1 for row r.
+std::uint64_t take_changed_rows();
 // Fills the whole screen with `ch` in `attribute`, to see what a drawing
 // leaves untouched.
 void fill_screen(char ch, int attribute);

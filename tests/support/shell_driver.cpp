@@ -1,6 +1,7 @@
 #include "support/shell_driver.h"
 
 #include "console/console.h"
+#include "screen/windows.h"
 #include "shell/startup.h"
 #include "support/reset.h"
 
@@ -19,7 +20,7 @@ void run_keys() {
 }
 
 void press(con::Key key) {
-  con::push_key(key);
+  kovpc::console().push_key(key);
   run_keys();
 }
 
@@ -28,7 +29,7 @@ void press(char c) {
 }
 
 void type(const std::string& text) {
-  for (const con::Key key : keys_of(text)) con::push_key(key);
+  for (const con::Key key : keys_of(text)) kovpc::console().push_key(key);
   run_keys();
 }
 

@@ -8,6 +8,7 @@
 
 #include "capture/ring.h"
 #include "console/console.h"
+#include "screen/windows.h"
 #include "support/reset.h"
 #include "support/screen_dump.h"
 #include "view_fixture.h"
@@ -188,7 +189,7 @@ TEST_F(HexViewTest, RecordColoursAtTheRingEnd) {
 TEST_F(HexViewTest, LeftAndRightRecolourWithoutMovingTheDump) {
   viewtest::make_index({{0x00, 0, 2, false}, {0x08, 1, 4, true}, {0x12, 2, 2, false}});
   kovpc::mode_hex_key(kovtest::key::esc);
-  const std::string text = con::screen_text().substr(2 * 81, 20 * 81);
+  const std::string text = kovpc::console().screen_text().substr(2 * 81, 20 * 81);
   struct Step {
     con::Key key;
     int selected;
@@ -198,7 +199,7 @@ TEST_F(HexViewTest, LeftAndRightRecolourWithoutMovingTheDump) {
                        Step{kovtest::key::right, 1, 0x08}}) {
     kovpc::mode_hex_key(s.key);
     EXPECT_EQ(raw.item_idx, s.selected);
-    EXPECT_EQ(con::screen_text().substr(2 * 81, 20 * 81), text);
+    EXPECT_EQ(kovpc::console().screen_text().substr(2 * 81, 20 * 81), text);
     EXPECT_EQ(attr_of_offset(s.header_at), kHeader);
     for (const int other : {0x00, 0x08, 0x12}) {
       if (other != s.header_at) {
@@ -269,8 +270,8 @@ TEST_F(HexViewTest, RecordsOfNoPayloadAndOfTheWholeRing) {
     kovpc::Mon_Buf[c.record.at] = static_cast<std::uint8_t>(c.record.type << 5 | c.record.len >> 8);
     kovpc::Mon_Buf[(c.record.at + 1) % kovpc::kRingSize] =
         static_cast<std::uint8_t>(c.record.len & 0xFF);
-    con::window(2, 3, 79, 22);
-    con::cprintf("text view");
+    kovpc::console().set_window({2, 3, 79, 22});
+    kovpc::console().print("text view");
     raw.line_no = c.line;
     kovpc::mode_hex_key(kovtest::key::f1);
     char first[8];
@@ -292,32 +293,32 @@ TEST_F(HexViewTest, RecordsOfNoPayloadAndOfTheWholeRing) {
 TEST_F(HexViewTest, OtherKeysDrawNothing) {
   viewtest::make_index({{0x20, 0, 4, false}});
   const std::string before = kovtest::dump();
-  con::take_dirty_rows();
+  kovtest::take_changed_rows();
   kovpc::mode_hex_key(kovtest::key::f2);
   kovpc::mode_hex_key(con::Key::character('a'));
-  EXPECT_EQ(con::take_dirty_rows(), 0u);
+  EXPECT_EQ(kovtest::take_changed_rows(), 0u);
   EXPECT_EQ(kovtest::dump(), before);
 }
 
 TEST_F(HexViewTest, SwitchedOnOverTheTextViewBlanksTheLastColumns) {
   viewtest::make_index({{0x20, 0, 4, false}});
-  con::window(2, 3, 79, 22);
-  con::textattr(0x1C);
-  for (int i = 0; i < 20 * 78 - 1; ++i) con::putch('x');
+  kovpc::console().set_window({2, 3, 79, 22});
+  kovpc::console().set_attribute(0x1C);
+  for (int i = 0; i < 20 * 78 - 1; ++i) kovpc::console().put_char('x');
   kovpc::mode_hex_key(kovtest::key::f1);
   for (int r = 1; r <= 20; ++r) EXPECT_EQ(main_row(r).substr(76), "  ") << r;
   EXPECT_EQ(kovtest::attrs(viewtest::kTop + 19, 78, 79), "1F 1F");
   // Later keys leave those columns alone.
-  con::window(2, 3, 79, 22);
-  con::gotoxy(77, 1);
-  con::putch('y');
+  kovpc::console().set_window({2, 3, 79, 22});
+  kovpc::console().move_cursor(77, 1);
+  kovpc::console().put_char('y');
   kovpc::mode_hex_key(kovtest::key::up);
   EXPECT_EQ(main_row(1).substr(76), "y ");
 }
 
 TEST_F(HexViewTest, EmptyIndexShowsABlankWindow) {
-  con::window(2, 3, 79, 22);
-  con::cprintf("stale");
+  kovpc::console().set_window({2, 3, 79, 22});
+  kovpc::console().print("stale");
   raw.item_am = 0;
   raw.item_pos[0] = 0x40;  // left from an earlier file
   for (const con::Key key : {kovtest::key::f1, kovtest::key::left, kovtest::key::right}) {

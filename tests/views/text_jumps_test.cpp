@@ -60,10 +60,10 @@ TEST_F(TextJumpsTest, EndShowsTheLastFullPageAndHomeTheFirst) {
 TEST_F(TextJumpsTest, HomeAndEndOnATextShorterThanAPageRedrawNothing) {
   load({3, 4});
   const std::string page = kovtest::dump();
-  con::take_dirty_rows();
+  kovtest::take_changed_rows();
   kovpc::mode_text_key(kovtest::key::home);
   kovpc::mode_text_key(kovtest::key::end);
-  EXPECT_EQ(con::take_dirty_rows() & kAboveStatus, 0u);
+  EXPECT_EQ(kovtest::take_changed_rows() & kAboveStatus, 0u);
   EXPECT_EQ(kovtest::dump(), page);
   EXPECT_EQ(first_line(), 0);
 }
@@ -136,9 +136,9 @@ TEST_F(TextJumpsTest, EnterBringsTheSelectedHeadlineToTheTop) {
   kovpc::mode_text_key(kovtest::key::left);
   kovpc::mode_text_key(kovtest::key::enter);
   ASSERT_EQ(first_line(), 15);
-  con::take_dirty_rows();
+  kovtest::take_changed_rows();
   kovpc::mode_text_key(kovtest::key::enter);
-  EXPECT_EQ(con::take_dirty_rows() & kAboveStatus, 0u);
+  EXPECT_EQ(kovtest::take_changed_rows() & kAboveStatus, 0u);
 }
 
 TEST_F(TextJumpsTest, ShowLineTakesTheLineThatHoldsAnOffset) {

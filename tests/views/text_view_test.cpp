@@ -56,9 +56,9 @@ TEST_F(TextViewTest, DownAndUpMoveTheWindowByOneDrawnRow) {
     const std::string before = kovtest::dump();
     std::vector<std::string> old_rows;
     for (int r = 1; r <= 20; ++r) old_rows.push_back(main_row(r));
-    con::take_dirty_rows();
+    kovtest::take_changed_rows();
     kovpc::mode_text_key(kovtest::key::down);
-    const std::uint32_t dirty = con::take_dirty_rows();
+    const std::uint64_t dirty = kovtest::take_changed_rows();
     ASSERT_EQ(first_line(), i);
     // Frame, menu bar and frame bottom untouched; the rows moved up one.
     EXPECT_EQ(dirty & 0b11u, 0u);
@@ -77,9 +77,9 @@ TEST_F(TextViewTest, DownAndUpMoveTheWindowByOneDrawnRow) {
   EXPECT_EQ(form.line_no, 0);
   // One more Up: no row of the main window is touched.
   const std::string first_page = kovtest::dump();
-  con::take_dirty_rows();
+  kovtest::take_changed_rows();
   kovpc::mode_text_key(kovtest::key::up);
-  EXPECT_EQ(con::take_dirty_rows() & ((1u << 22) - 1), 0u);
+  EXPECT_EQ(kovtest::take_changed_rows() & ((1u << 22) - 1), 0u);
   EXPECT_EQ(kovtest::dump(), first_page);
   EXPECT_EQ(form.mid, 0);
 }
@@ -230,11 +230,9 @@ TEST_F(TextViewTest, StatusBlockDescribesTheSelectedRecord) {
   EXPECT_EQ(kovtest::attrs(25, 44, 48), "3F 3F 34 34 3F");
   EXPECT_EQ(kovtest::attrs(25, 58, 63), "3F 34 34 34 34 3F");
   // Ends with the main window open in its colours.
-  con::text_info info;
-  con::gettextinfo(&info);
-  EXPECT_EQ(info.winleft, 2);
-  EXPECT_EQ(info.wintop, 3);
-  EXPECT_EQ(info.attribute, 0x1F);
+  EXPECT_EQ(kovpc::console().window().left, 2);
+  EXPECT_EQ(kovpc::console().window().top, 3);
+  EXPECT_EQ(kovpc::console().attribute(), 0x1F);
 }
 
 TEST_F(TextViewTest, WithoutTextTheWindowIsBlank) {
@@ -246,8 +244,8 @@ TEST_F(TextViewTest, WithoutTextTheWindowIsBlank) {
     for (const bool records : {false, true}) {
       SCOPED_TRACE(std::to_string(buffer) + std::to_string(records));
       kovtest::reset_everything();
-      con::window(2, 3, 79, 22);
-      con::cprintf("stale text");
+      kovpc::console().set_window({2, 3, 79, 22});
+      kovpc::console().print("stale text");
       if (buffer) viewtest::set_text("");
       viewtest::make_index(records ? std::vector<viewtest::Record>{{0, 1, 2, true}}
                                    : std::vector<viewtest::Record>{});
@@ -320,24 +318,22 @@ TEST_F(TextViewTest, LineCounts) {
 TEST_F(TextViewTest, SaveAndRestoreTheScreen) {
   const NumberedText& text = load({30});
   kovpc::mode_text_key(kovtest::key::down);
-  con::gotoxy(5, 7);
-  con::textattr(0x1C);
+  kovpc::console().move_cursor(5, 7);
+  kovpc::console().set_attribute(0x1C);
   kovpc::save_text_window();
   EXPECT_EQ(kovpc::text.curx, 5);
   EXPECT_EQ(kovpc::text.cury, 7);
   EXPECT_EQ(kovpc::text.attr, 0x1C);
 
   kovpc::win_open(kovpc::WIN_KOV);
-  con::cprintf("something else on the screen");
-  con::window(1, 24, 80, 25);
-  con::textattr(0x30);
+  kovpc::console().print("something else on the screen");
+  kovpc::console().set_window({1, 24, 80, 25});
+  kovpc::console().set_attribute(0x30);
   kovpc::restore_text_window();
   EXPECT_EQ(check_page(text, 1, 0), "") << kovtest::dump();
-  EXPECT_EQ(con::cursor_col(), 6);
-  EXPECT_EQ(con::cursor_row(), 9);
-  con::text_info info;
-  con::gettextinfo(&info);
-  EXPECT_EQ(info.attribute, 0x1C);
+  EXPECT_EQ(kovpc::console().cursor_col(), 6);
+  EXPECT_EQ(kovpc::console().cursor_row(), 9);
+  EXPECT_EQ(kovpc::console().attribute(), 0x1C);
 }
 
 }  // namespace
