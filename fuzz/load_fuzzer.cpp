@@ -71,9 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     files.files["capture.kov"].assign(data + 3, data + size);
   }
-  kovtest::UseFiles use(files);
 
-  const kovpc::LoadReport report = kovpc::load_capture("capture.kov", filter);
+  const kovpc::LoadReport report = kovpc::load_capture(files, "capture.kov", filter);
   (void)report.messages("capture.kov");
   const kovpc::AnalysedText& analysed = report.analysis.text;
   // The text and the values go together: a mark and a record's values for
@@ -84,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     __builtin_trap();
   }
   const std::vector<std::uint8_t> text = kovpc::saved_text(analysed);
-  if (kovpc::save_text("out.txt", analysed).file.step == kovpc::FileResult::ok &&
+  if (kovpc::save_text(files, "out.txt", analysed).file.step == kovpc::FileResult::ok &&
       files.files["out.txt"] != text) {
     __builtin_trap();  // a save must write the text as it is
   }

@@ -12,9 +12,9 @@
 #include "console/console.h"
 #include "shell/dialogs.h"
 #include "shell/program_end.h"
+#include "shell/session.h"
 #include "shell/startup.h"
 #include "support/memory_files.h"
-#include "support/reset.h"
 
 namespace {
 
@@ -68,28 +68,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   const std::size_t capture_size = std::min<std::size_t>(data[0] << 8 | data[1], 9000);
   if (size < 2 + capture_size) return 0;
-  kovtest::reset_everything();
   kovpc::set_program_end(ended);
   kovtest::MemoryFiles files;
   files.files["c.kov"].assign(data + 2, data + 2 + capture_size);
-  kovtest::UseFiles use(files);
+  con::Console console;
+  kovpc::Session session(console, files);
 
   try {
-    kovpc::start_up();
-    kovpc::load_named_file("c.kov");
+    kovpc::start_up(session);
+    kovpc::load_named_file(session, "c.kov");
     for (std::size_t i = 2 + capture_size; i < size; ++i) {
       if (data[i] == kCtrlBreak) {
         // The keys before it are handled first, as a user typed them.
-        while (kovpc::console().key_pending()) kovpc::dispatch_key();
-        kovpc::console().raise_break();
+        while (console.key_pending()) kovpc::dispatch_key(session);
+        console.raise_break();
       } else if (data[i] == 0 || data[i] == 0xE0) {
         if (++i == size) break;
-        if (const auto key = key_of_scan(data[i])) kovpc::console().push_key(*key);
+        if (const auto key = key_of_scan(data[i])) console.push_key(*key);
       } else {
-        kovpc::console().push_key(key_of_byte(data[i]));
+        console.push_key(key_of_byte(data[i]));
       }
     }
-    while (kovpc::console().key_pending()) kovpc::dispatch_key();
+    while (console.key_pending()) kovpc::dispatch_key(session);
   } catch (const ProgramEnded&) {
   }
   kovpc::set_program_end(nullptr);

@@ -16,6 +16,7 @@
 #include "dump/options.h"
 #include "dump/pcapng_output.h"
 #include "dump/text_output.h"
+#include "load/file_access.h"
 #include "load/load_report.h"
 #include "load/save_text.h"
 #include "problems/problem_list.h"
@@ -52,9 +53,10 @@ int refusal(const kovdump::Options& options, const End& capture, const End& out)
 // Reads and analyses a capture. A file that cannot be read is said and
 // gives nothing.
 std::optional<Loaded> load(const End& capture, const kovpc::Filter& filter) {
-  Loaded loaded{capture, capture.is_standard()
-                             ? kovpc::load_capture_stream(capture.standard_fd, filter)
-                             : kovpc::load_capture(capture.name.c_str(), filter)};
+  Loaded loaded{capture,
+                capture.is_standard()
+                    ? kovpc::load_capture_stream(capture.standard_fd, filter)
+                    : kovpc::load_capture(kovpc::real_files(), capture.name.c_str(), filter)};
   const kovpc::FileResult& file = loaded.report.file;
   if (file.step != kovpc::FileResult::ok) {
     const bool opening =

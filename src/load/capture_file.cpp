@@ -60,9 +60,9 @@ FileResult to_image(const FileResult& got, const ReadBuffer& bytes, CaptureImage
 
 }  // namespace
 
-FileResult read_capture_file(const char* name, CaptureImage& image) {
+FileResult read_capture_file(FileAccess& files, const char* name, CaptureImage& image) {
   ReadBuffer bytes{};
-  return to_image(file_access().read(name, bytes), bytes, image);
+  return to_image(files.read(name, bytes), bytes, image);
 }
 
 FileResult read_capture_stream(int fd, CaptureImage& image) {

@@ -22,7 +22,7 @@ struct CaptureImage {
 };
 
 // Reads the file NAME.
-FileResult read_capture_file(const char* name, CaptureImage& image);
+FileResult read_capture_file(FileAccess& files, const char* name, CaptureImage& image);
 // Reads a capture from an open stream (standard input).
 FileResult read_capture_stream(int fd, CaptureImage& image);
 

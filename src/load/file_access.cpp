@@ -152,8 +152,6 @@ class RealFiles final : public FileAccess {
   }
 };
 
-FileAccess* current = nullptr;
-
 }  // namespace
 
 FileAccess& real_files() {
@@ -163,18 +161,6 @@ FileAccess& real_files() {
 
 FileResult read_stream(int fd, std::span<std::uint8_t> dest) {
   return read_until_end(fd, dest);
-}
-
-FileAccess& file_access() {
-  return current != nullptr ? *current : real_files();
-}
-
-void set_file_access(FileAccess* access) {
-  current = access;
-}
-
-void reset_file_access() {
-  current = nullptr;
 }
 
 }  // namespace kovpc

@@ -59,10 +59,4 @@ FileAccess& real_files();
 // writer as long as it takes. FD stays open.
 FileResult read_stream(int fd, std::span<std::uint8_t> dest);
 
-// What the loader and the saver use: the real files unless set otherwise.
-FileAccess& file_access();
-// Null: back to the real files.
-void set_file_access(FileAccess* access);
-void reset_file_access();
-
 }  // namespace kovpc

@@ -36,9 +36,10 @@ void analyse_read(LoadReport& report, const Filter& filter, std::uint32_t text_l
 
 }  // namespace
 
-LoadReport load_capture(const char* name, const Filter& filter, std::uint32_t text_limit) {
+LoadReport load_capture(FileAccess& files, const char* name, const Filter& filter,
+                        std::uint32_t text_limit) {
   LoadReport report;
-  report.file = read_capture_file(name, report.image);
+  report.file = read_capture_file(files, name, report.image);
   analyse_read(report, filter, text_limit);
   return report;
 }

@@ -27,7 +27,7 @@ struct LoadReport {
   std::vector<std::string> messages(const char* name) const;
 };
 
-LoadReport load_capture(const char* name, const Filter& filter,
+LoadReport load_capture(FileAccess& files, const char* name, const Filter& filter,
                         std::uint32_t text_limit = kTextLimit);
 // The same for a capture read from an open stream (standard input).
 LoadReport load_capture_stream(int fd, const Filter& filter);

@@ -30,10 +30,10 @@ std::vector<std::uint8_t> saved_text(const AnalysedText& text) {
   return out;
 }
 
-SaveResult save_text(const char* name, const AnalysedText& text) {
+SaveResult save_text(FileAccess& files, const char* name, const AnalysedText& text) {
   const std::vector<std::uint8_t> bytes = saved_text(text);
   SaveResult result;
-  result.file = file_access().write(name, bytes);
+  result.file = files.write(name, bytes);
   if (result.file.step == FileResult::ok) result.written = bytes.size();
   return result;
 }

@@ -20,6 +20,6 @@ struct SaveResult {
 };
 // Replaces the file NAME by the saved text; a file that stood there stays as
 // it was when this fails.
-SaveResult save_text(const char* name, const AnalysedText& text);
+SaveResult save_text(FileAccess& files, const char* name, const AnalysedText& text);
 
 }  // namespace kovpc

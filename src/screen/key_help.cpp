@@ -1,16 +1,17 @@
-#include "screen/key_help.h"
-
+// The key help: every key of the main window, the pull-downs and the dialogs
+// in a box over the main area.
 #include <string>
+#include <vector>
 
-#include "console/console.h"
 #include "screen/box.h"
-#include "screen/windows.h"
+#include "screen/layouts.h"
 
 namespace kovpc {
 namespace {
 
-constexpr int kHelpWidth = 78;   // the main area
-constexpr int kInsideRows = 18;  // inside the box
+constexpr int kHelpWidth = 78;   // the main area of the smallest screen
+constexpr int kInsideRows = 18;  // inside the box, where there is room
+constexpr int kBlankRow = 16;    // left out where there is not
 constexpr int kTextCol = 3;
 constexpr int kRightCol = 44;  // where the second column starts
 
@@ -52,35 +53,38 @@ constexpr struct {
 
 constexpr char kTitle[] = " Keys ";
 
-const std::string& help_box() {
-  static const std::string box = [] {
-    std::string rows[kInsideRows];
-    const char* texts[kInsideRows];
-    for (int r = 0; r < kInsideRows; ++r) {
-      rows[r] = kHelpRows[r].left;
-      if (*kHelpRows[r].right != '\0') {
-        rows[r].resize(kRightCol - kTextCol, ' ');
-        rows[r] += kHelpRows[r].right;
-      }
-      texts[r] = rows[r].c_str();
+// The box with all its rows, or without the blank one.
+std::string help_box(bool with_blank_row) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < kInsideRows; ++r) {
+    if (r == kBlankRow && !with_blank_row) continue;
+    std::string row = kHelpRows[r].left;
+    if (*kHelpRows[r].right != '\0') {
+      row.resize(kRightCol - kTextCol, ' ');
+      row += kHelpRows[r].right;
     }
-    return make_box(kHelpWidth, texts, kInsideRows, kTextCol);
-  }();
-  return box;
+    rows.push_back(row);
+  }
+  std::vector<const char*> texts;
+  for (const std::string& row : rows) texts.push_back(row.c_str());
+  return make_box(kHelpWidth, texts.data(), static_cast<int>(texts.size()), kTextCol);
 }
 
 }  // namespace
 
-void draw_key_help() {
-  console().print(help_box().c_str());
-  console().move_cursor((kHelpWidth - static_cast<int>(sizeof kTitle - 1)) / 2 + 1, 1);
-  console().print(kTitle);
-  console().set_foreground(con::RED);
+void draw_key_help(con::Console& console, int rows) {
+  static const std::string full = help_box(true);
+  static const std::string without_blank_row = help_box(false);
+  console.move_cursor(1, 1);
+  console.print(rows >= kInsideRows + 2 ? full : without_blank_row);
+  console.move_cursor((kHelpWidth - static_cast<int>(sizeof kTitle - 1)) / 2 + 1, 1);
+  console.print(kTitle);
+  console.set_foreground(con::RED);
   for (const auto& heading : kHeadings) {
-    console().move_cursor(heading.col, heading.row + 1);
-    console().print(heading.text);
+    console.move_cursor(heading.col, heading.row + 1);
+    console.print(heading.text);
   }
-  console().set_foreground(con::BLACK);
+  console.set_foreground(con::BLACK);
 }
 
 }  // namespace kovpc

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "capture/names.h"
+#include "shell/text_field.h"
 
 namespace kovpc {
 
@@ -24,8 +24,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       cl.action = CommandLine::USAGE_ERROR;
       cl.error = "only one capture file can be given";
       return cl;
-    } else if (std::strlen(arg) > kNameBufSize - 1) {
-      // The name must fit the Open dialog's buffer; a cut name would load
+    } else if (std::strlen(arg) > TextField::kMaxBytes) {
+      // The name must fit the Open dialog's field; a cut name would load
       // another file.
       cl.action = CommandLine::USAGE_ERROR;
       cl.error = "capture file name longer than 79 characters";

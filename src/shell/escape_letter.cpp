@@ -1,28 +1,17 @@
 #include "shell/escape_letter.h"
 
-#include <optional>
-
-#include "console/clock.h"
+#include "shell/session.h"
 
 namespace kovpc {
-namespace {
 
-std::optional<std::uint64_t> escape_at;
-
-}  // namespace
-
-void note_escape() {
-  escape_at = con::clock_ms();
+void note_escape(Session& session) {
+  session.escape_at = session.clock();
 }
 
-bool follows_escape() {
-  const bool recent = escape_at && con::clock_ms() - *escape_at <= kEscapeLetterMs;
-  escape_at.reset();
+bool follows_escape(Session& session) {
+  const bool recent = session.escape_at && session.clock() - *session.escape_at <= kEscapeLetterMs;
+  session.escape_at.reset();
   return recent;
-}
-
-void reset_escape() {
-  escape_at.reset();
 }
 
 }  // namespace kovpc

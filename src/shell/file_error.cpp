@@ -3,9 +3,6 @@
 #include <string>
 
 #include "load/capture_file.h"
-#include "screen/layouts.h"
-#include "screen/status_hook.h"
-#include "screen/windows.h"
 
 namespace kovpc {
 namespace {
@@ -16,19 +13,19 @@ constexpr std::size_t kLeastOfTheName = 12;
 
 }  // namespace
 
-void say_file_error(std::string_view prefix, std::string_view name, std::string_view reason) {
+void say_file_error(Screen& screen, std::string_view prefix, std::string_view name,
+                    std::string_view reason) {
   // Cleared first: the rest of a longer message would stay after this one.
-  win_open(WIN_STT);
-  win_formater(WIN_STT);
+  screen.clear_status();
   if (prefix.size() + kLeastOfTheName + 2 + reason.size() <= kRowWidth) {
-    status_printf(1, 1, "%s", file_message(prefix, name, reason).c_str());
+    screen.say_at(1, 1, file_message(prefix, name, reason));
   } else {
     std::string first = file_message(prefix, name, "");
     if (!first.empty() && first.back() == ' ') first.pop_back();  // after the colon
-    status_printf(1, 1, "%s", first.c_str());
-    status_printf(1, 2, "%s", std::string(reason.substr(0, kRowWidth)).c_str());
+    screen.say_at(1, 1, first);
+    screen.say_at(1, 2, reason.substr(0, kRowWidth));
   }
-  win_open(WIN_KOV);
+  screen.open(WindowId::main_area);
 }
 
 }  // namespace kovpc

@@ -4,12 +4,15 @@
 
 #include <string_view>
 
+#include "screen/screen.h"
+
 namespace kovpc {
 
 // "PREFIX NAME: REASON" on the cleared status line, the name shortened from
 // its start to fit the row. A reason so long that little of the name would
 // be left goes on to the second row.
-void say_file_error(std::string_view prefix, std::string_view name, std::string_view reason);
+void say_file_error(Screen& screen, std::string_view prefix, std::string_view name,
+                    std::string_view reason);
 
 inline constexpr char kOpenError[] = "File Open Error: ";
 inline constexpr char kSaveError[] = "File Save Error: ";

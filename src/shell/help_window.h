@@ -6,7 +6,9 @@
 
 namespace kovpc {
 
-void open_key_help();
-void win_help_key(con::Key key);
+struct Session;
+
+void open_key_help(Session& session);
+void key_help_key(Session& session, con::Key key);
 
 }  // namespace kovpc

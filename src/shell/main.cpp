@@ -2,10 +2,12 @@
 // through File, Exit or Ctrl-Break).
 #include <cstdio>
 
+#include "console/console.h"
 #include "console/terminal.h"
-#include "screen/windows.h"
+#include "load/file_access.h"
 #include "shell/command_line.h"
 #include "shell/dialogs.h"
+#include "shell/session.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -21,8 +23,12 @@ int main(int argc, char** argv) {
     case kovpc::CommandLine::RUN:
       break;
   }
-  if (!con::start_terminal(kovpc::console())) return 1;
-  kovpc::start_up();
-  if (cl.capture != nullptr) kovpc::load_named_file(cl.capture);
-  kovpc::key_loop();
+  // Every way out ends the program with std::exit, which leaves main's
+  // frame as it is: the console is still there for the terminal's exit hook.
+  con::Console console;
+  kovpc::Session session(console, kovpc::real_files());
+  if (!con::start_terminal(console)) return 1;
+  kovpc::start_up(session);
+  if (cl.capture != nullptr) kovpc::load_named_file(session, cl.capture);
+  kovpc::key_loop(session);
 }

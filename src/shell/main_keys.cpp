@@ -1,17 +1,14 @@
 #include "shell/main_keys.h"
 
-#include "capture/flags.h"
-#include "capture/ring.h"
-#include "load/viewer_bridge.h"
 #include "screen/menus.h"
-#include "screen/windows.h"
 #include "shell/escape_letter.h"
 #include "shell/find_keys.h"
 #include "shell/goto_keys.h"
 #include "shell/help_window.h"
-#include "shell/overlay.h"
-#include "views/hex_view.h"
-#include "views/text_view.h"
+#include "shell/load_file.h"
+#include "shell/menu_keys.h"
+#include "shell/session.h"
+#include "shell/view_switch.h"
 
 namespace kovpc {
 namespace {
@@ -34,89 +31,62 @@ constexpr struct {
 constexpr Kind kViewKeys[] = {Kind::up,        Kind::page_up, Kind::left, Kind::right, Kind::down,
                               Kind::page_down, Kind::home,    Kind::end,  Kind::enter};
 
-void search_forward() {
-  open_find_dialog(true);
-}
-void search_backward() {
-  open_find_dialog(false);
-}
-void next_match() {
-  find_again(true);
-}
-void previous_match() {
-  find_again(false);
-}
-
 // Characters that do something in the main window.
 constexpr struct {
   char key;
-  void (*action)();
+  void (*action)(Session& session);
 } kCharacterKeys[] = {
-    {'/', search_forward}, {'?', search_backward},  {'n', next_match},
-    {'N', previous_match}, {'g', open_goto_dialog}, {'h', open_key_help},
+    {'/', [](Session& s) { open_find_dialog(s, true); }},
+    {'?', [](Session& s) { open_find_dialog(s, false); }},
+    {'n', [](Session& s) { find_again(s, true); }},
+    {'N', [](Session& s) { find_again(s, false); }},
+    {'g', open_goto_dialog},
+    {'h', open_key_help},
 };
 
-constexpr char kNoFile[] = "No file is currently openning.";
-constexpr char kNoData[] = "no data available";
-
-void switch_view() {
-  if (const char* reason = no_view_reason()) {
-    status_msg(reason);
-  } else if (msg_flag.file_mode) {
-    save_text_window();
-    mode_hex_key(con::Key::function(1));
-    msg_flag.file_mode = 0;
-  } else {
-    restore_text_window();
-    msg_flag.file_mode = 1;
-    mode_text_key(con::Key::function(1));
+void pass_to_view(Session& session, con::Key key) {
+  if (!session.loaded.open) return;
+  if (session.loaded.analysis.index.empty()) {
+    session.screen.say(kNoData);
+    return;
   }
-}
-
-void pass_to_view(con::Key key) {
-  if (!msg_flag.file_open) return;
-  if (raw.item_am == 0) {
-    status_msg(kNoData);
-  } else if (msg_flag.file_mode) {
-    mode_text_key(key);
-  } else {
-    mode_hex_key(key);
-  }
+  ViewContext context = session.view_context();
+  session.views.top().on_key(context, key);
 }
 
 // The menu of a letter, upper or lower case.
-bool open_menu_of_letter(std::uint8_t letter) {
+bool open_menu_of_letter(Session& session, std::uint8_t letter) {
   const char upper =
       static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter);
   for (const auto& key : kMenuKeys) {
     if (key.letter == upper) {
-      open_menu(key.menu);
+      open_menu(session, key.menu);
       return true;
     }
   }
   return false;
 }
 
-void on_function_key(int number) {
+void on_function_key(Session& session, int number) {
   switch (number) {
     case 1:
-      switch_view();
+      switch_view(session);
       return;
     case 2:
-      open_key_help();
+      open_key_help(session);
       return;
     case 10:
-      open_menu(MENU_FILE);
+      open_menu(session, MENU_FILE);
       return;
     default:
       return;
   }
 }
 
-void on_character(std::uint8_t val) {
+void on_character(Session& session, std::uint8_t byte) {
   for (const auto& key : kCharacterKeys) {
-    if (static_cast<std::uint8_t>(key.key) == val) {
-      key.action();
+    if (static_cast<std::uint8_t>(key.key) == byte) {
+      key.action(session);
       return;
     }
   }
@@ -124,39 +94,30 @@ void on_character(std::uint8_t val) {
 
 }  // namespace
 
-const char* no_view_reason() {
-  if (!msg_flag.file_open) return kNoFile;
-  if (raw.item_am == 0) return kNoData;
-  return nullptr;
-}
-
-const char* no_text_reason() {
-  if (const char* reason = no_view_reason()) return reason;
-  return have_text() ? nullptr : kNoData;
-}
-
-void win_kov_key(con::Key key) {
-  const bool after_escape = follows_escape();
+void main_window_key(Session& session, con::Key key) {
+  const bool after_escape = follows_escape(session);
   switch (key.kind) {
     case Kind::escape:
       // Esc itself does nothing here; a menu letter may follow.
-      note_escape();
+      note_escape(session);
       return;
     case Kind::alt:
-      open_menu_of_letter(key.code);
+      open_menu_of_letter(session, key.code);
       return;
     case Kind::function:
-      on_function_key(key.code);
+      on_function_key(session, key.code);
       return;
     case Kind::character:
       // A menu letter right after an Esc opens its menu.
-      if (!(after_escape && open_menu_of_letter(key.code))) on_character(key.code);
+      if (!(after_escape && open_menu_of_letter(session, key.code))) {
+        on_character(session, key.code);
+      }
       return;
     default:
       break;
   }
   for (const Kind view_key : kViewKeys) {
-    if (key.kind == view_key) pass_to_view(key);
+    if (key.kind == view_key) pass_to_view(session, key);
   }
 }
 

@@ -1,17 +1,13 @@
-#include <cstdlib>
-
-#include "capture/flags.h"
-#include "console/console.h"
+// What the entries of the pull-downs do.
 #include "screen/layouts.h"
 #include "screen/menus.h"
-#include "screen/windows.h"
 #include "shell/dialogs.h"
 #include "shell/filter_toggle.h"
 #include "shell/menu_keys.h"
-#include "shell/overlay.h"
 #include "shell/program_end.h"
 #include "shell/save_dialog.h"
-#include "text/form.h"
+#include "shell/session.h"
+#include "shell/view_switch.h"
 
 namespace kovpc {
 namespace {
@@ -19,40 +15,36 @@ namespace {
 enum FileEntry : std::uint8_t { FILE_OPEN, FILE_CLOSE, FILE_SAVE, FILE_EXIT };
 enum ModeEntry : std::uint8_t { MODE_HEX, MODE_TEXT };
 
-// A File entry that opens a dialog: the menu is put back first, so the save
-// area then holds what lies under the dialog.
-void replace_file_menu_by(std::uint8_t dialog) {
-  win_restore(WIN_OPTF);
-  open_overlay(dialog);
-}
-
-[[noreturn]] void exit_program() {
-  init_text();
-  const con::ScreenSize size = console().size();
-  console().set_window({1, 1, size.cols, size.rows});
-  console().set_foreground(con::WHITE);
-  console().set_background(con::BLACK);
-  console().set_cursor_shape(con::CursorShape::normal);
-  for (int i = 0; i < size.cols * size.rows; ++i) console().put_char(' ');
+[[noreturn]] void exit_program(Session& session) {
+  con::Console& console = session.console();
+  session.loaded.analysis.text = AnalysedText{};
+  const con::ScreenSize size = console.size();
+  console.set_window({1, 1, size.cols, size.rows});
+  console.set_colours(con::WHITE, con::BLACK);
+  console.set_cursor_shape(con::CursorShape::normal);
+  for (int i = 0; i < size.cols * size.rows; ++i) console.put_char(' ');
   end_program(kExitStatus);
 }
 
-void file_selection(std::uint8_t entry) {
+// A File entry that opens a dialog: the menu is put back first, so what the
+// dialog saves is what lies under it.
+void file_selection(Session& session, std::uint8_t entry) {
   switch (entry) {
     case FILE_OPEN:
-      win_restore(WIN_OPTF);
-      open_file_dialog();
+      session.screen.pop_window();
+      open_file_dialog(session);
       break;
     case FILE_CLOSE:
       // The text stays until the Close dialog is answered Yes.
-      replace_file_menu_by(WIN_OPTFC);
+      session.screen.pop_window();
+      open_close_dialog(session);
       break;
     case FILE_SAVE:
-      win_restore(WIN_OPTF);
-      open_save_dialog();
+      session.screen.pop_window();
+      open_save_dialog(session);
       break;
     case FILE_EXIT:
-      exit_program();
+      exit_program(session);
     default:
       break;
   }
@@ -60,49 +52,40 @@ void file_selection(std::uint8_t entry) {
 
 // The menu stays open, redrawn with its new marks; the file is reloaded
 // with the new filter when the menus are left.
-void redraw_filter_menu() {
-  msg_flag.filter = 1;
-  win_open(OptWinIdx[opt_current]);
-  win_formater(OptWinIdx[opt_current]);
+void redraw_filter_menu(Session& session) {
+  const std::uint8_t menu = session.menus.open;
+  session.filter_changed = true;
+  session.screen.open(kMenus[menu].window);
+  draw_pull_down(session.console(), menu, menu_marks(session, menu),
+                 session.menus.highlighted[menu]);
 }
 
-void prtcl_selection(std::uint8_t entry) {
-  prtcl_flag =
-      from_byte<PRTCL_FLAG>(toggle_filter(to_byte(prtcl_flag), entry, kPrtclMask, kPrtclAllChosen));
-  redraw_filter_menu();
-}
-
-void channel_selection(std::uint8_t entry) {
-  ch_flag =
-      from_byte<CH_FLAG>(toggle_filter(to_byte(ch_flag), entry, kChannelMask, kChannelAllChosen));
-  redraw_filter_menu();
-}
-
-void mode_selection(std::uint8_t entry) {
-  const std::uint8_t text_mode = entry == MODE_TEXT ? 1 : 0;
-  // Only a change of the view of an open file has to be applied.
-  if (msg_flag.file_open && msg_flag.file_mode != text_mode) msg_flag.switching = 1;
-  msg_flag.file_mode = text_mode;
-  win_opt_key(con::Key::of(con::Key::Kind::escape));
+void mode_selection(Session& session, std::uint8_t entry) {
+  choose_view(session, entry == MODE_TEXT ? static_cast<View&>(session.text_view)
+                                          : static_cast<View&>(session.hex_view));
+  leave_menus(session);
 }
 
 }  // namespace
 
-void handle_selection() {
-  if (opt_current >= kMenuCount) return;
-  const std::uint8_t entry = OptSetting[opt_current];
-  switch (opt_current) {
+void carry_out_entry(Session& session) {
+  const std::uint8_t menu = session.menus.open;
+  const std::uint8_t entry = session.menus.highlighted[menu];
+  Filter& filter = session.filter;
+  switch (menu) {
     case MENU_FILE:
-      file_selection(entry);
+      file_selection(session, entry);
       break;
     case MENU_PRTCL:
-      prtcl_selection(entry);
+      filter.protocols = toggle_filter(filter.protocols, entry, kPrtclMask, kPrtclAllChosen);
+      redraw_filter_menu(session);
       break;
     case MENU_CHANNEL:
-      channel_selection(entry);
+      filter.channels = toggle_filter(filter.channels, entry, kChannelMask, kChannelAllChosen);
+      redraw_filter_menu(session);
       break;
     case MENU_MODE:
-      mode_selection(entry);
+      mode_selection(session, entry);
       break;
     default:
       break;

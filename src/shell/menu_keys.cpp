@@ -2,135 +2,133 @@
 
 #include <optional>
 
-#include "capture/flags.h"
-#include "capture/names.h"
-#include "capture/ring.h"
+#include "screen/layouts.h"
 #include "screen/menus.h"
-#include "screen/windows.h"
-#include "shell/dialogs.h"
 #include "shell/load_file.h"
-#include "shell/overlay.h"
-#include "text/form.h"
-#include "views/hex_view.h"
-#include "views/text_view.h"
+#include "shell/session.h"
+#include "shell/view_switch.h"
 
 namespace kovpc {
 namespace {
 
-std::uint8_t open_menu_window() {
-  return OptWinIdx[opt_current];
+std::uint8_t menu_background(const Session& session, std::uint8_t menu) {
+  return session.screen.place(kMenus[menu].window).background;
 }
 
-void move_highlight(bool up) {
-  std::uint8_t& setting = OptSetting[opt_current];
-  const std::uint8_t last = static_cast<std::uint8_t>(OptSelAm[opt_current] - 1);
-  remark_opt(setting);
+void move_highlight(Session& session, bool up) {
+  const std::uint8_t menu = session.menus.open;
+  std::uint8_t& setting = session.menus.highlighted[menu];
+  const std::uint8_t last = static_cast<std::uint8_t>(entry_count(menu) - 1);
+  paint_menu_entry(session.console(), menu, setting, menu_background(session, menu));
   if (up) {
     setting = setting == 0 ? last : static_cast<std::uint8_t>(setting - 1);
   } else {
     setting = setting == last ? 0 : static_cast<std::uint8_t>(setting + 1);
   }
-  mark_opt(setting);
+  paint_menu_entry(session.console(), menu, setting, kHighlight);
 }
 
 // The old menu is put back before the area under the new one is saved.
-void move_to_menu(bool left) {
-  win_restore(open_menu_window());
+void move_to_menu(Session& session, bool left) {
+  session.screen.pop_window();
+  const std::uint8_t current = session.menus.open;
   const std::uint8_t last = kMenuCount - 1;
   std::uint8_t next;
   if (left) {
-    next = opt_current == 0 ? last : static_cast<std::uint8_t>(opt_current - 1);
+    next = current == 0 ? last : static_cast<std::uint8_t>(current - 1);
   } else {
-    next = opt_current == last ? 0 : static_cast<std::uint8_t>(opt_current + 1);
+    next = current == last ? 0 : static_cast<std::uint8_t>(current + 1);
   }
-  open_menu(next);
+  open_menu(session, next);
 }
 
-// Applies a view switch chosen in the Mode menu.
-void apply_switch() {
-  msg_flag.switching = 0;
-  if (raw.item_am == 0) {
-    // As F1: no view is drawn over an empty index.
-    status_msg("no data available");
-    return;
-  }
-  if (msg_flag.file_mode) {
-    restore_text_window();
-    mode_text_key(con::Key::function(1));
-  } else {
-    save_text_window();
-    mode_hex_key(con::Key::function(1));
-  }
-}
-
-void leave_menus() {
-  win_restore(open_menu_window());
-  win_open(WIN_KOV);
-  win_active = WIN_KOV;
-  if (msg_flag.filter) {
-    // Read the file again with the new filter, then show it as after a load.
-    // A file that cannot be read any more, or is no capture any more, leaves
-    // the text, the view and the filter they were made with as they were,
-    // and the status line says why.
-    msg_flag.filter = 0;
-    if (filename_buf[0] == '\0') {
-      status_msg("no data available");  // no file was ever named: nothing to reload
-    } else if (trans_kov()) {
-      show_loaded_capture();
-    } else {
-      keep_loaded_filter();
-    }
-  } else if (msg_flag.file_open && msg_flag.switching) {
-    apply_switch();
-  }
-}
-
-// The entry of the open menu whose red letter is `val`, in either case.
-std::optional<std::uint8_t> entry_of_letter(std::uint8_t val) {
+// The entry of the open menu whose red letter is `letter`, in either case.
+std::optional<std::uint8_t> entry_of_letter(const Session& session, std::uint8_t letter) {
   const auto fold = [](unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
-  const Menu& menu = kMenus[opt_current];
-  for (std::uint8_t e = 0; e < OptSelAm[opt_current]; ++e) {
-    const MenuEntry& entry = menu.entries[e];
-    if (fold(static_cast<unsigned char>(entry.text[entry.hot])) == fold(val)) return e;
+  const std::uint8_t menu = session.menus.open;
+  for (std::uint8_t e = 0; e < entry_count(menu); ++e) {
+    const MenuEntry& entry = kMenus[menu].entries[e];
+    if (fold(static_cast<unsigned char>(entry.text[entry.hot])) == fold(letter)) return e;
   }
   return std::nullopt;
 }
 
 // The red letter of an entry: highlighted, then carried out as by Enter.
-void choose_by_letter(std::uint8_t entry) {
-  remark_opt(OptSetting[opt_current]);
-  OptSetting[opt_current] = entry;
-  mark_opt(entry);
-  handle_selection();
+void choose_by_letter(Session& session, std::uint8_t entry) {
+  const std::uint8_t menu = session.menus.open;
+  paint_menu_entry(session.console(), menu, session.menus.highlighted[menu],
+                   menu_background(session, menu));
+  session.menus.highlighted[menu] = entry;
+  paint_menu_entry(session.console(), menu, entry, kHighlight);
+  carry_out_entry(session);
 }
 
 }  // namespace
 
-void win_opt_key(con::Key key) {
+std::uint8_t menu_marks(const Session& session, std::uint8_t menu) {
+  switch (menu) {
+    case MENU_PRTCL:
+      return session.filter.protocols & 0x1F;
+    case MENU_CHANNEL:
+      return session.filter.channels & 0x0F;
+    case MENU_MODE:
+      return session.views.top().kind() == ViewKind::text ? 0x02 : 0x01;
+    default:
+      return 0;
+  }
+}
+
+void open_menu(Session& session, std::uint8_t menu) {
+  session.menus.open = menu;
+  session.screen.push_window(kMenus[menu].window);
+  draw_pull_down(session.console(), menu, menu_marks(session, menu),
+                 session.menus.highlighted[menu]);
+}
+
+void leave_menus(Session& session) {
+  session.screen.pop_window();
+  session.screen.open(WindowId::main_area);
+  if (session.filter_changed) {
+    // Read the file again with the new filter, then show it as after a load.
+    // A file that cannot be read any more, or is no capture any more, leaves
+    // the text, the view and the filter they were made with as they were,
+    // and the status line says why.
+    session.filter_changed = false;
+    if (session.loaded.name.empty()) {
+      session.screen.say(kNoData);  // no file was ever named: nothing to reload
+    } else if (open_capture(session, session.loaded.name)) {
+      show_loaded_capture(session);
+    } else {
+      keep_loaded_filter(session);
+    }
+  } else if (session.loaded.open && session.switch_pending) {
+    apply_view_switch(session);
+  }
+}
+
+void menu_key(Session& session, con::Key key) {
   using Kind = con::Key::Kind;
   switch (key.kind) {
     case Kind::up:
-      move_highlight(true);
+      move_highlight(session, true);
       break;
     case Kind::down:
-      move_highlight(false);
+      move_highlight(session, false);
       break;
     case Kind::left:
-      move_to_menu(true);
+      move_to_menu(session, true);
       break;
     case Kind::right:
-      move_to_menu(false);
+      move_to_menu(session, false);
       break;
     case Kind::enter:
-      handle_selection();
+      carry_out_entry(session);
       break;
     case Kind::escape:
-      leave_menus();
+      leave_menus(session);
       break;
     case Kind::character:
-      if (opt_current < kMenuCount) {
-        if (const auto entry = entry_of_letter(key.code)) choose_by_letter(*entry);
-      }
+      if (const auto entry = entry_of_letter(session, key.code)) choose_by_letter(session, *entry);
       break;
     default:
       break;

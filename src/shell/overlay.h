@@ -1,22 +1,17 @@
-// Opening a pull-down or dialog over the screen: the rectangle under it goes
-// into the one save area, so an overlay that replaces another must be opened
-// only after the other was put back.
+// Closing what was opened over the main area: a pull-down, a dialog, the key
+// help.
 #pragma once
-
-#include <cstdint>
 
 namespace kovpc {
 
-// Saves the screen under window `win_idx`, opens and draws it, and gives it
-// the keys.
-void open_overlay(std::uint8_t win_idx);
+struct Session;
 
-// Closes a dialog without a change: the screen under it back as it was, the
-// cursor hidden, typing off, and the keys back with the main window.
-void close_overlay(std::uint8_t win_idx);
+// The screen under the window on top back as it was, the cursor hidden,
+// typing off, and the keys back with the window below (the main window).
+void close_overlay(Session& session);
 
-// Opens pull-down `menu` (0 File, 1 Prtcl, 2 Channel, 3 Mode) on its
-// remembered entry.
-void open_menu(std::uint8_t menu);
+// The window on top made the console's window again, or the main window
+// when none is open (after the status line took it).
+void open_top_window(Session& session);
 
 }  // namespace kovpc

@@ -1,100 +1,76 @@
 #include "shell/save_dialog.h"
 
-#include <cstring>
-
-#include "capture/names.h"
-#include "console/console.h"
-#include "screen/windows.h"
-#include "shell/main_keys.h"
-#include "shell/name_dialog.h"
-#include "shell/name_field.h"
+#include "screen/layouts.h"
+#include "shell/load_file.h"
 #include "shell/overlay.h"
 #include "shell/save_file.h"
+#include "shell/session.h"
+#include "shell/text_dialog.h"
 
 namespace kovpc {
 namespace {
 
-// The name in the field when the dialog was opened from the menu: Esc puts
-// it back, so an aborted dialog changes nothing.
-char name_before_save[kNameBufSize];
+void show_save_dialog(Session& session);
 
-void show_save_dialog() {
-  open_overlay(WIN_OPTFS);
-  field_show(save_name_field());
-  console().set_text_entry(true);
-}
-
-void accept_name() {
-  if (sfilename_buf[0] == '\0') {
-    say_no_name();
+void save_entered(Session& session, const std::string& name) {
+  if (name.empty()) {
+    say_no_name(session);
     return;
   }
+  session.save_name = name;
   // The dialog goes first: the question, or the report, comes over the view.
-  close_overlay(WIN_OPTFS);
-  switch (save_step(sfilename_buf)) {
+  close_text_dialog(session);
+  switch (save_step(session, name)) {
     case SaveStep::refuse_capture:
-      refuse_capture_file();
+      refuse_capture_file(session);
       break;
     case SaveStep::ask_to_replace:
-      open_overlay(WIN_OPTFR);
+      session.screen.push_window(WindowId::replace_dialog);
+      draw_replace_dialog(session.console(), session.save_name);
       break;
     case SaveStep::write:
-      save_kov();
+      save_analysed_text(session);
       break;
   }
+}
+
+// An aborted dialog changes nothing: the name before it comes back.
+void save_escaped(Session& session) {
+  session.save_name = session.save_name_before;
+}
+
+void show_save_dialog(Session& session) {
+  open_text_dialog(session,
+                   {WindowId::save_dialog,
+                    [](con::Console& console) { draw_input_dialog(console, DialogKind::save); },
+                    session.save_name, save_entered, save_escaped});
 }
 
 }  // namespace
 
-void open_save_dialog() {
-  if (const char* refusal = no_text_reason()) {
-    status_msg(refusal);
+void open_save_dialog(Session& session) {
+  if (const char* refusal = no_text_reason(session)) {
+    session.screen.say(refusal);
     return;
   }
-  std::memcpy(name_before_save, sfilename_buf, kNameBufSize);
-  show_save_dialog();
+  session.save_name_before = session.save_name;
+  show_save_dialog(session);
 }
 
-void win_file_save(con::Key key) {
-  using Kind = con::Key::Kind;
-  switch (key.kind) {
-    case Kind::backspace:
-      field_backspace(save_name_field());
-      break;
-    case Kind::enter:
-      accept_name();
-      break;
-    case Kind::escape:
-      // Only the rectangle comes back: the view under it is as it was.
-      std::memcpy(sfilename_buf, name_before_save, kNameBufSize);
-      close_overlay(WIN_OPTFS);
-      break;
-    case Kind::character:
-      field_type(save_name_field(), key.code);
-      break;
-    default:
-      break;
-  }
-}
-
-void win_file_replace(con::Key key) {
+void replace_question_key(Session& session, con::Key key) {
   using Kind = con::Key::Kind;
   switch (key.kind) {
     case Kind::enter:
-      close_overlay(WIN_OPTFR);
-      save_kov();
+      close_overlay(session);
+      save_analysed_text(session);
       break;
     case Kind::escape:
-      close_overlay(WIN_OPTFR);
-      show_save_dialog();
+      close_overlay(session);
+      show_save_dialog(session);
       break;
     default:
       break;  // letters answer nothing, as in the Close dialog
   }
-}
-
-void reset_save_dialog() {
-  std::memset(name_before_save, 0, sizeof name_before_save);
 }
 
 }  // namespace kovpc

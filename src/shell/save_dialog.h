@@ -6,16 +6,15 @@
 
 namespace kovpc {
 
+struct Session;
+
 // The Save dialog with the name saved to last (or typed last) in its field,
 // to be used with Enter or edited; with no analysed text, the reason on the
 // status line instead.
-void open_save_dialog();
+void open_save_dialog(Session& session);
 
-void win_file_save(con::Key key);
 // The question: Enter replaces the file, Esc goes back to the Save dialog
 // with the name as it was typed.
-void win_file_replace(con::Key key);
-
-void reset_save_dialog();
+void replace_question_key(Session& session, con::Key key);
 
 }  // namespace kovpc

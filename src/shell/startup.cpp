@@ -1,86 +1,83 @@
 #include "shell/startup.h"
 
-#include <cstdlib>
-
-#include "capture/flags.h"
-#include "console/console.h"
 #include "screen/layouts.h"
-#include "screen/windows.h"
 #include "shell/dialogs.h"
-#include "shell/find_keys.h"
-#include "shell/goto_keys.h"
 #include "shell/help_window.h"
 #include "shell/main_keys.h"
 #include "shell/menu_keys.h"
-#include "shell/program_end.h"
 #include "shell/save_dialog.h"
-#include "text/form.h"
+#include "shell/session.h"
+#include "shell/text_dialog.h"
 
 namespace kovpc {
-
-void init_sys() {
-  prtcl_flag.all = 1;
-  ch_flag.all = 1;
-  msg_flag = from_byte<MSG_FLAG>(0);
-}
-
-int c_break() {
-  console().print("Control-Break pressed.  Program aborting ...\n");
-  init_text();
-  end_program(kBreakExitStatus);
-}
-
 namespace {
 
-void bind_key_handlers() {
-  constexpr struct {
-    std::uint8_t win;
-    key_handler handler;
-  } kHandlers[] = {
-      {WIN_KOV, win_kov_key},    {WIN_OPTF, win_opt_key},    {WIN_OPTP, win_opt_key},
-      {WIN_OPTC, win_opt_key},   {WIN_OPTFO, win_file_open}, {WIN_OPTFC, win_file_close},
-      {WIN_OPTM, win_opt_key},   {WIN_OPTFS, win_file_save}, {WIN_KOVH, win_help_key},
-      {WIN_OPTSR, win_find_key}, {WIN_OPTG, win_goto_key},   {WIN_OPTFR, win_file_replace},
-  };
-  for (const auto& h : kHandlers) bind_key_handler(h.win, h.handler);
-}
+// Who takes the keys while a window is open over the main area.
+constexpr struct {
+  WindowId window;
+  void (*on_key)(Session& session, con::Key key);
+} kKeyHandlers[] = {
+    {WindowId::file_menu, menu_key},
+    {WindowId::prtcl_menu, menu_key},
+    {WindowId::channel_menu, menu_key},
+    {WindowId::mode_menu, menu_key},
+    {WindowId::open_dialog, text_dialog_key},
+    {WindowId::save_dialog, text_dialog_key},
+    {WindowId::search_dialog, text_dialog_key},
+    {WindowId::goto_dialog, text_dialog_key},
+    {WindowId::close_dialog, close_dialog_key},
+    {WindowId::replace_dialog, replace_question_key},
+    {WindowId::key_help, key_help_key},
+};
 
-void open_and_draw(std::uint8_t win_idx) {
-  win_open(win_idx);
-  win_formater(win_idx);
+void open_and_draw(Session& session, WindowId id, void (*draw)(con::Console& console)) {
+  session.screen.open(id);
+  draw(session.console());
 }
 
 }  // namespace
 
-void start_up() {
-  bind_key_handlers();
-  console().clear_screen();
-  console().set_cursor_shape(con::CursorShape::hidden);
-  open_and_draw(WIN_OPT);
-  open_and_draw(WIN_STT);
-  open_and_draw(WIN_KOVF);
-  win_active = WIN_KOV;
-  open_and_draw(WIN_KOV);
-  console().set_break_handler([] { return c_break() != 0; });
-  init_text();
-  init_sys();
-  show_start_hint();
+void on_ctrl_break(Session& session) {
+  session.console().print("Control-Break pressed.  Program aborting ...\n");
+  session.loaded.analysis.text = AnalysedText{};
+  end_program(kBreakExitStatus);
 }
 
-void show_start_hint() {
-  status_msg(kStartHint);
+void start_up(Session& session) {
+  con::Console& console = session.console();
+  console.clear_screen();
+  console.set_cursor_shape(con::CursorShape::hidden);
+  open_and_draw(session, WindowId::menu_bar, draw_menu_bar);
+  open_and_draw(session, WindowId::status_line, draw_status_line);
+  open_and_draw(session, WindowId::frame, draw_frame);
+  open_and_draw(session, WindowId::main_area, draw_main_area);
+  console.set_break_handler([&session]() -> bool { on_ctrl_break(session); });
+  show_start_hint(session);
 }
 
-void dispatch_key() {
-  const con::Key key = console().read_key();
+void show_start_hint(Session& session) {
+  session.screen.say(kStartHint);
+}
+
+void dispatch_key(Session& session) {
+  const con::Key key = session.console().read_key();
   // The terminal repaints itself after a resize; no window takes it.
   if (key.is(con::Key::Kind::resize)) return;
-  wptr = win_table[win_active];
-  wptr->win_func(key);
+  const auto top = session.screen.top_window();
+  if (!top) {
+    main_window_key(session, key);
+    return;
+  }
+  for (const auto& handler : kKeyHandlers) {
+    if (handler.window == *top) {
+      handler.on_key(session, key);
+      return;
+    }
+  }
 }
 
-void key_loop() {
-  for (;;) dispatch_key();
+void key_loop(Session& session) {
+  for (;;) dispatch_key(session);
 }
 
 }  // namespace kovpc

@@ -1,33 +1,30 @@
 // Start-up, the key loop and the Ctrl-Break handler.
 #pragma once
 
-#include <cstdint>
-
 #include "shell/program_end.h"
 
 namespace kovpc {
 
-// The filters to ALL, no file open, hex mode, nothing pending.
-void init_sys();
-// Ctrl-Break: a message at the cursor of the current window, the text buffer
-// released, and the program ends at once with kBreakExitStatus (130).
-int c_break();
+struct Session;
 
-// Binds the key handlers, sets up the screen (menu bar, status line, frame,
-// blank main area, no cursor), installs c_break, empties the text buffer,
-// calls init_sys and shows the start hint. Needs no terminal: it only draws
-// into the console.
-void start_up();
+// Sets up the screen (menu bar, status line, frame, blank main area, no
+// cursor), installs the Ctrl-Break handler and shows the start hint. Needs
+// no terminal: it only draws into the console.
+void start_up(Session& session);
+
+// Ctrl-Break: a message at the cursor of the current window, the text
+// released, and the program ends at once with kBreakExitStatus (130).
+[[noreturn]] void on_ctrl_break(Session& session);
 
 // With no capture loaded: how to open one and where the keys are explained.
-void show_start_hint();
+void show_start_hint(Session& session);
 inline constexpr char kStartHint[] =
     "Open a capture: F10 or Alt-F, then Open...      Help on the keys: h or F2";
 
-// Reads one key and hands it to the handler of the active window.
-void dispatch_key();
+// Reads one key and hands it to the window on top, or to the main window.
+void dispatch_key(Session& session);
 // dispatch_key for ever (ends through File, Exit or Ctrl-Break; in tests,
 // when the key queue runs dry).
-[[noreturn]] void key_loop();
+[[noreturn]] void key_loop(Session& session);
 
 }  // namespace kovpc

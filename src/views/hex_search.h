@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "capture/capture.h"
+
 namespace kovpc {
 
 struct ByteMatch {
@@ -17,7 +19,7 @@ struct ByteMatch {
 // from offset 0. Backward: the last match that starts before `from`, then
 // from the end of the ring down to `from`. A match may run from the end of
 // the ring into its start. `bytes` holds 1 to 8192 bytes.
-std::optional<ByteMatch> find_bytes(const std::vector<std::uint8_t>& bytes, std::uint16_t from,
-                                    bool forward);
+std::optional<ByteMatch> find_bytes(const Capture& capture, const std::vector<std::uint8_t>& bytes,
+                                    std::uint16_t from, bool forward);
 
 }  // namespace kovpc

@@ -2,30 +2,17 @@
 
 #include <string>
 
-#include "capture/ring.h"
-#include "console/console.h"
-#include "screen/layouts.h"
-#include "screen/windows.h"
-#include "views/selection.h"
+#include "capture/record_types.h"
 
 namespace kovpc {
 namespace {
 
-// Protocol of each record type.
-constexpr const char* PrtclLst[8] = {
-    "Q.931+Q.921 D  ", "DTE-DCE Prtcl  ", "X.75 on B1 ch  ", "X.75 on B2 ch  ",
-    "V.120 on B1 ch ", "V.120 on B2 ch ", "Unknown Prtcl",   "Unknown Prtcl",
-};
+// Right of "msg_len: 8191 ", the longest length text.
+constexpr int kNoteCol = 56;
 
-// Tx for what the adapter sent, Rx for what it received. The direction bit
-// says "from the DCE" (the adapter) in DTE-DCE records, but "from the network
-// or the remote side" in the D- and B-channel records. Types 6 and 7 are of
-// no known protocol: their bit is read as the DTE-DCE one.
-constexpr bool kBitSetIsSent[8] = {false, true, false, false, false, false, true, true};
-
-const char* tx_or_rx(std::uint8_t type, bool bit) {
-  return bit == kBitSetIsSent[type & 7] ? "Tx:  " : "Rx:  ";
-}
+constexpr char kNotFound[] = "Not found: ";
+// The status line holds 78 characters from column 2.
+constexpr std::size_t kShownPattern = 78 - (sizeof kNotFound - 1);
 
 std::string counts(int number, int total) {
   return "msg_no/(total)= " + std::to_string(number) + "/(" + std::to_string(total) + ")  ";
@@ -35,49 +22,55 @@ std::string length(int bytes) {
   return "msg_len: " + std::to_string(bytes) + " ";
 }
 
-// Right of "msg_len: 8191 ", the longest length text.
-constexpr int kNoteCol = 56;
-
 }  // namespace
 
-void show_status_block(const char* hint, const char* view_word) {
-  const bool selected = has_selection();
-  if (selected) read_item_header();
-  win_open(WIN_STT);
+void show_status_block(ViewContext& context, const char* hint, const char* view_word) {
+  const RecordIndex& index = context.analysis.index;
+  con::Console& console = context.screen.console();
+  const bool selected = has_selection(index, context.selection);
   // Blank rows first, so that a shorter number leaves no digits of a longer
   // one, and no older message stays beside the texts.
-  win_formater(WIN_STT);
-  console().move_cursor(2, 1);
+  context.screen.clear_status();
+  console.move_cursor(2, 1);
   if (selected) {
-    console().print(counts(raw.item_idx + 1, raw.item_am));
-    console().move_cursor(40, 1);
-    console().print(length(raw.item_len));
-    console().move_cursor(2, 2);
-    console().print(tx_or_rx(raw.item_type, raw.item_dir != 0));
-    console().print(PrtclLst[raw.item_type & 7]);
+    const RecordHeader header = header_of(context.capture, index, context.selection.record);
+    console.print(counts(context.selection.record + 1, index.size()));
+    console.move_cursor(40, 1);
+    console.print(length(header.length));
+    console.move_cursor(2, 2);
+    // Tx for what the adapter sent, Rx for what it received.
+    console.print(sent_by_adapter(header.type, header.direction_bit) ? "Tx:  " : "Rx:  ");
+    console.print(record_type(header.type).status_text);
   } else {
     // No record: the counts say so, and there is nothing to describe.
-    console().print(counts(0, 0));
-    console().move_cursor(40, 1);
-    console().print(length(0));
+    console.print(counts(0, 0));
+    console.move_cursor(40, 1);
+    console.print(length(0));
   }
-  console().move_cursor(40, 2);
-  console().print(hint);
-  console().set_foreground(con::RED);
-  console().move_cursor(46, 2);
-  console().print("F1");
-  console().move_cursor(59, 2);
-  console().print(view_word);
-  win_open(WIN_KOV);
+  console.move_cursor(40, 2);
+  console.print(hint);
+  console.set_foreground(con::RED);
+  console.move_cursor(46, 2);
+  console.print("F1");
+  console.move_cursor(59, 2);
+  console.print(view_word);
+  context.screen.open(WindowId::main_area);
 }
 
-void show_status_note(const char* note) {
-  win_open(WIN_STT);
-  console().move_cursor(kNoteCol, 1);
+void show_status_note(Screen& screen, const char* note) {
+  screen.open(WindowId::status_line);
+  con::Console& console = screen.console();
+  console.move_cursor(kNoteCol, 1);
   for (int i = 0; i < kStatusNoteWidth && note[i] != '\0'; ++i) {
-    console().put_char(static_cast<unsigned char>(note[i]));
+    console.put_char(static_cast<std::uint8_t>(note[i]));
   }
-  win_open(WIN_KOV);
+  screen.open(WindowId::main_area);
+}
+
+void say_not_found(Screen& screen, const std::string& what) {
+  std::string message = kNotFound;
+  message += what.size() <= kShownPattern ? what : what.substr(0, kShownPattern - 3) + "...";
+  screen.say(message);
 }
 
 }  // namespace kovpc

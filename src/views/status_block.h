@@ -1,15 +1,27 @@
-// The two status rows that describe the selected record.
+// The two status rows that describe the selected record, and the notes a
+// search writes beside them.
 #pragma once
+
+#include <string>
+
+#include "screen/screen.h"
+#include "views/view.h"
 
 namespace kovpc {
 
 // `hint` tells how to switch views; "F1" and `view_word` (at column 59)
-// stand out in red. Ends with window 1 open.
-void show_status_block(const char* hint, const char* view_word);
+// stand out in red. Ends with the main window open.
+void show_status_block(ViewContext& context, const char* hint, const char* view_word);
 // A short note beside the status block (at most kStatusNoteWidth
 // characters), such as a search that went round the end; until the next key
 // redraws the block.
-void show_status_note(const char* note);
+void show_status_note(Screen& screen, const char* note);
 inline constexpr int kStatusNoteWidth = 24;
+
+// "Not found: " and what was looked for, cut to fit the status line.
+void say_not_found(Screen& screen, const std::string& what);
+
+inline constexpr char kSearchedFromStart[] = "Continued from the start";
+inline constexpr char kSearchedFromEnd[] = "Continued from the end";
 
 }  // namespace kovpc

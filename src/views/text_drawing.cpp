@@ -1,73 +1,64 @@
-#include "views/text_drawing.h"
-
-#include <algorithm>
-
-#include "capture/flags.h"
-#include "capture/ring.h"
-#include "console/console.h"
+// Drawing the analysed text in the main window, in light red for the lines of
+// the selected record.
 #include "screen/layouts.h"
-#include "screen/windows.h"
-#include "text/form.h"
-#include "views/text_marks.h"
-#include "views/text_paging.h"
+#include "views/text_view.h"
 
 namespace kovpc {
-namespace {
 
 // Colours the text that follows a mark. A mark cut off by the end of the
 // text has no record number, so it selects nothing.
-void follow_mark(std::uint32_t esc) {
-  const auto number = number_of_mark(esc);
-  if (number && *number == raw.item_idx) {
-    console().set_foreground(con::LIGHTRED);
-    disp_flag.mark = 1;
+void TextView::follow_mark(Context& c, std::uint32_t mark) {
+  const auto number = c.lines.number_of_mark(mark);
+  if (number && *number == c.view.selection.record) {
+    c.console().set_foreground(con::LIGHTRED);
+    in_selection_ = true;
   } else {
-    disp_flag.mark = 0;
-    console().set_foreground(wptr->wincolor);
+    in_selection_ = false;
+    c.console().set_foreground(c.view.screen.place(WindowId::main_area).foreground);
   }
 }
 
-}  // namespace
-
-void chk_mark(std::uint32_t at) {
-  const std::uint32_t end = text_length();
+// The colour of the text at `at`, from the mark that governs it; a text
+// without one keeps the colour it had.
+void TextView::colour_from_mark(Context& c, std::uint32_t at) {
+  const std::uint32_t end = c.lines.length();
   if (end == 0) return;
-  // The nearest mark at or before `at`; the first byte of the buffer counts.
-  const auto& marks = mark_offsets();
-  const std::uint32_t from = at < end ? at : end - 1;
-  const auto after = std::upper_bound(marks.begin(), marks.end(), from);
-  if (after != marks.begin()) follow_mark(*(after - 1));
+  if (const auto mark = c.lines.mark_up_to(at < end ? at : end - 1)) follow_mark(c, *mark);
 }
 
-void kov_disp_page() {
-  win_open(WIN_KOV);
-  win_formater(WIN_KOV);
-  if (disp_flag.mark) console().set_foreground(con::LIGHTRED);
-  console().move_cursor(1, 1);
+void TextView::draw_page(Context& c) {
+  con::Console& console = c.console();
+  c.view.screen.open(WindowId::main_area);
+  draw_main_area(console);
+  if (in_selection_) console.set_foreground(con::LIGHTRED);
+  console.move_cursor(1, 1);
   // The line end of the last line is left out so that the window does not
   // scroll; a text that ends without one keeps all its characters.
-  std::uint32_t end = form.bottom < text_length() ? form.bottom : text_length();
-  if (end > form.mid && is_line_end(static_cast<std::uint32_t>(end - 1))) --end;
-  if (end > form.mid && form.ptr[end - 1] == kCr && !in_mark_number(end - 1)) --end;
-  for (std::uint32_t p = form.mid; p < end;) {
-    if (form.ptr[p] == kMarkByte) {
-      follow_mark(p);
+  const TextLines& lines = c.lines;
+  std::uint32_t end = page_.bottom < lines.length() ? page_.bottom : lines.length();
+  if (end > page_.mid && lines.is_line_end(end - 1)) --end;
+  if (end > page_.mid && lines.at(end - 1) == kCr && !lines.in_mark_number(end - 1)) --end;
+  for (std::uint32_t p = page_.mid; p < end;) {
+    if (lines.at(p) == kMarkByte) {
+      follow_mark(c, p);
       p = static_cast<std::uint32_t>(p + kMarkSize);
       continue;
     }
-    console().put_char(form.ptr[p++]);
+    console.put_char(lines.at(p++));
   }
 }
 
-void kov_disp_line(std::uint32_t at) {
-  const std::uint32_t end = text_length();
-  for (std::uint32_t p = at; p < end && form.ptr[p] != kLf;) {
-    // The colour was set for this line by chk_mark before.
-    if (form.ptr[p] == kMarkByte) {
+// The line at offset `at` from the cursor on; the colour was set for it
+// before. The cursor ends in column 1 of the same row.
+void TextView::draw_line(Context& c, std::uint32_t at) {
+  const TextLines& lines = c.lines;
+  const std::uint32_t end = lines.length();
+  for (std::uint32_t p = at; p < end && lines.at(p) != kLf;) {
+    if (lines.at(p) == kMarkByte) {
       p = static_cast<std::uint32_t>(p + kMarkSize);
       continue;
     }
-    console().put_char(form.ptr[p++]);
+    c.console().put_char(lines.at(p++));
   }
 }
 

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "text/form.h"
-#include "views/text_marks.h"
-#include "views/text_paging.h"
-
 namespace kovpc {
 namespace {
 
@@ -18,11 +14,11 @@ char fold(std::uint8_t byte) {
 // with its letters folded): the first one, or with `last` the last one.
 // `from` is a line start. One pass over the bytes, the marks skipped as the
 // sorted list of their places comes by.
-std::optional<std::uint32_t> matching_line(const std::string& folded, std::uint32_t from,
-                                           std::uint32_t to, bool last) {
-  const std::uint32_t end = text_length();
-  const auto& marks = mark_offsets();
-  auto next_mark = std::lower_bound(marks.begin(), marks.end(), from);
+std::optional<std::uint32_t> matching_line(const TextLines& lines, const std::string& folded,
+                                           std::uint32_t from, std::uint32_t to, bool last) {
+  const std::uint32_t end = lines.length();
+  const auto& marks = lines.marks();
+  auto next_mark = marks.begin() + static_cast<std::ptrdiff_t>(lines.first_mark_from(from));
   std::optional<std::uint32_t> found;
   std::string line;
   std::uint32_t p = from;
@@ -35,7 +31,7 @@ std::optional<std::uint32_t> matching_line(const std::string& folded, std::uint3
         ++next_mark;
         continue;
       }
-      const std::uint8_t byte = form.ptr[p++];
+      const std::uint8_t byte = lines.at(p++);
       if (byte == kLf) break;
       line += fold(byte);
     }
@@ -49,18 +45,27 @@ std::optional<std::uint32_t> matching_line(const std::string& folded, std::uint3
 
 }  // namespace
 
-std::optional<LineMatch> find_line(std::string_view pattern, std::uint32_t from, bool forward) {
-  const std::uint32_t end = text_length();
+std::optional<LineMatch> find_line(const TextLines& lines, std::string_view pattern,
+                                   std::uint32_t from, bool forward) {
+  const std::uint32_t end = lines.length();
   if (pattern.empty() || end == 0) return std::nullopt;
   from = std::min(from, end);
   std::string folded;
   for (const char c : pattern) folded += fold(static_cast<std::uint8_t>(c));
   if (forward) {
-    if (const auto line = matching_line(folded, from, end, false)) return LineMatch{*line, false};
-    if (const auto line = matching_line(folded, 0, from, false)) return LineMatch{*line, true};
+    if (const auto line = matching_line(lines, folded, from, end, false)) {
+      return LineMatch{*line, false};
+    }
+    if (const auto line = matching_line(lines, folded, 0, from, false)) {
+      return LineMatch{*line, true};
+    }
   } else {
-    if (const auto line = matching_line(folded, 0, from, true)) return LineMatch{*line, false};
-    if (const auto line = matching_line(folded, from, end, true)) return LineMatch{*line, true};
+    if (const auto line = matching_line(lines, folded, 0, from, true)) {
+      return LineMatch{*line, false};
+    }
+    if (const auto line = matching_line(lines, folded, from, end, true)) {
+      return LineMatch{*line, true};
+    }
   }
   return std::nullopt;
 }

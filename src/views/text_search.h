@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "views/text_lines.h"
+
 namespace kovpc {
 
 struct LineMatch {
@@ -17,6 +19,7 @@ struct LineMatch {
 // holds `pattern`, then from the start of the text. Backward: the last such
 // line before `from`, then from the end of the text down to `from`. ASCII
 // letters match either case; `pattern` is in screen bytes and not empty.
-std::optional<LineMatch> find_line(std::string_view pattern, std::uint32_t from, bool forward);
+std::optional<LineMatch> find_line(const TextLines& lines, std::string_view pattern,
+                                   std::uint32_t from, bool forward);
 
 }  // namespace kovpc

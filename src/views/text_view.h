@@ -1,37 +1,75 @@
-// The paged view of the analysed text.
+// The paged view of the analysed text: a page of lines from its top line,
+// the lines of the selected record in light red, and the status block.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "console/console.h"
-#include "console/key.h"
+#include "views/text_lines.h"
+#include "views/text_paging.h"
+#include "views/view.h"
 
 namespace kovpc {
 
-// The keys of the view: Esc (the start, after a load), Enter (the selected
-// record's headline to the top), F1 (the view drawn again), the cursor keys,
-// PgUp, PgDn, Home and End; any other key only draws the status block.
-void mode_text_key(con::Key key);
-// Shows the line that holds offset `at` as the top line, in the colours of
-// the selection, and the status block.
-void text_show_line(std::uint32_t at);
-// The status block of the text view.
-void show_text_status();
-void save_text_window();
-void restore_text_window();
+class TextView final : public View {
+ public:
+  ViewKind kind() const override { return ViewKind::text; }
+  void reset(const Capture& capture) override;
+  // Esc: the start of the text.
+  void start(ViewContext& context) override;
+  // F1: the page drawn again where it was.
+  void come_up(ViewContext& context) override;
+  // Up, Down, PgUp, PgDn, Home and End page; Left and Right select the record
+  // before or after (its headline to the top when none of its text is on the
+  // page); Enter brings the selected record's headline to the top. Any other
+  // key only draws the status block.
+  void on_key(ViewContext& context, con::Key key) override;
+  void show_record(ViewContext& context, std::uint16_t k) override;
+  // The line that holds offset `at` as the top line, in the colours of the
+  // selection, and the status block.
+  void show_line(ViewContext& context, std::uint32_t at);
 
-// The text view's screen while the hex view is shown: the main window's
-// cells, and the cursor and attribute of the text view.
-struct TEXT_INFO {
-  std::uint8_t curx;  // column in the current window
-  std::uint8_t cury;  // row in the current window
-  std::uint8_t attr;
-  con::SavedRect cells;
+  DialogKind search_question(bool forward) const override {
+    return forward ? DialogKind::find_text : DialogKind::find_text_back;
+  }
+  bool take_pattern(ViewContext& context, const std::string& typed) override;
+  bool has_pattern() const override { return !pattern_.empty(); }
+  // From the line after the top line on, or back from the top line.
+  void search(ViewContext& context, bool forward) override;
+
+  const TextPage& page() const { return page_; }
+
+ private:
+  // What a key works with: the view's context, the lines of the text and
+  // the page's height.
+  struct Context {
+    ViewContext& view;
+    TextLines lines;
+    std::uint32_t rows;
+    con::Console& console() const { return view.screen.console(); }
+  };
+  Context context_of(ViewContext& view) const;
+  TextPaging paging(Context& c) { return TextPaging(c.lines, page_, c.rows); }
+
+  void show_status(Context& c);
+  void redraw_page(Context& c);
+  void page_from(Context& c, std::uint32_t line);
+  void follow_selection(Context& c);
+  void line_up(Context& c);
+  void line_down(Context& c);
+
+  // Drawing (text_drawing.cpp).
+  void colour_from_mark(Context& c, std::uint32_t at);
+  void follow_mark(Context& c, std::uint32_t mark);
+  void draw_page(Context& c);
+  void draw_line(Context& c, std::uint32_t at);
+
+  TextPage page_;
+  // The text at the page's start belongs to the selected record: the page
+  // starts in light red.
+  bool in_selection_ = false;
+  std::string pattern_;  // the search's, in screen bytes
 };
-
-extern TEXT_INFO text;
-
-// text and text_disp_buf back to zero.
-void reset_text_view();
 
 }  // namespace kovpc

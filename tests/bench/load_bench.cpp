@@ -2,21 +2,18 @@
 // change do.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 
-#include "capture/names.h"
-#include "capture/ring.h"
+#include "console/console.h"
 #include "describe/capture_description.h"
 #include "load/load_report.h"
+#include "screen/screen.h"
 #include "shell/load_file.h"
-#include "shell/save_file.h"
+#include "shell/session.h"
 #include "support/analyse.h"
 #include "support/keys.h"
 #include "support/large_captures.h"
 #include "support/memory_files.h"
-#include "support/reset.h"
-#include "text/form.h"
 #include "views/text_view.h"
 
 namespace {
@@ -48,21 +45,18 @@ std::string full_ring() {
 }
 
 void load_and_analyse(benchmark::State& state, const std::string& description) {
-  kovtest::reset_everything();
-  kovtest::filter_all();
   kovtest::MemoryFiles files;
   files.files["full.kov"] = kovpc::describe::build_capture(description).file;
-  kovtest::UseFiles use(files);
+  con::Console console;
+  kovpc::Session session(console, files);
   for (auto _ : state) {
-    kovpc::init_text();
-    std::strcpy(kovpc::filename_buf, "full.kov");
-    kovpc::trans_kov();
-    benchmark::DoNotOptimize(kovpc::form.am);
+    kovpc::open_capture(session, "full.kov");
+    benchmark::DoNotOptimize(session.loaded.analysis.text.bytes.data());
   }
-  state.counters["records"] = kovpc::raw.item_am;
-  state.counters["text_bytes"] = kovpc::form.am;
-  state.counters["buffer_bytes"] = kovpc::form.size;
-  kovpc::init_text();
+  const kovpc::AnalysedText& text = session.loaded.analysis.text;
+  state.counters["records"] = session.loaded.analysis.index.size();
+  state.counters["text_bytes"] = text.size();
+  state.counters["buffer_bytes"] = static_cast<double>(text.bytes.capacity());
 }
 
 void BM_LoadAndAnalyseFullRing(benchmark::State& state) {
@@ -75,10 +69,9 @@ BENCHMARK(BM_LoadAndAnalyseFullRing);
 void analyse_only(benchmark::State& state, const std::string& description) {
   kovtest::MemoryFiles files;
   files.files["full.kov"] = kovpc::describe::build_capture(description).file;
-  kovtest::UseFiles use(files);
   std::size_t text = 0;
   for (auto _ : state) {
-    const kovpc::LoadReport report = kovpc::load_capture("full.kov", kovpc::Filter{});
+    const kovpc::LoadReport report = kovpc::load_capture(files, "full.kov", kovpc::Filter{});
     text = report.analysis.text.bytes.size();
     benchmark::DoNotOptimize(text);
   }
@@ -116,20 +109,24 @@ BENCHMARK(BM_LoadAndAnalyseMostText);
 // grow with the text. Argument 0: the sample-sized full ring; 1: the most
 // text a ring gives.
 void BM_TextViewKeys(benchmark::State& state) {
-  kovtest::reset_everything();
-  kovtest::filter_all();
-  kovtest::analyse(state.range(0) == 0 ? full_ring() : kovtest::most_text_ring());
-  kovpc::mode_text_key(kovtest::key::esc);
-  while (kovpc::form.bottom < kovpc::form.am / 2) kovpc::mode_text_key(kovtest::key::page_down);
+  kovpc::LoadReport report =
+      kovtest::load_description(state.range(0) == 0 ? full_ring() : kovtest::most_text_ring());
+  con::Console console;
+  kovpc::Screen screen(console);
+  kovpc::Selection selection;
+  kovpc::ViewContext context{screen, report.capture, report.analysis, selection};
+  kovpc::TextView view;
+  const std::uint32_t length = report.analysis.text.size();
+  view.on_key(context, kovtest::key::esc);
+  while (view.page().bottom < length / 2) view.on_key(context, kovtest::key::page_down);
   constexpr con::Key kKeys[] = {kovtest::key::down,    kovtest::key::up,    kovtest::key::page_down,
                                 kovtest::key::page_up, kovtest::key::right, kovtest::key::left,
                                 kovtest::key::f1};
   for (auto _ : state) {
-    for (const con::Key key : kKeys) kovpc::mode_text_key(key);
+    for (const con::Key key : kKeys) view.on_key(context, key);
   }
-  state.counters["text_bytes"] = kovpc::form.am;
+  state.counters["text_bytes"] = length;
   state.SetItemsProcessed(state.iterations() * std::size(kKeys));
-  kovtest::reset_everything();
 }
 BENCHMARK(BM_TextViewKeys)->Arg(0)->Arg(1);
 

@@ -4,18 +4,10 @@
 #include <vector>
 
 #include "support/analyse.h"
-#include "support/reset.h"
-#include "text/form.h"
 
 namespace {
 
-class AtPage : public ::testing::Test {
- protected:
-  void SetUp() override {
-    kovtest::reset_everything();
-    kovtest::filter_all();
-  }
-};
+using AtPage = ::testing::Test;
 
 // The saved text after the record's headline line.
 std::string body(const std::string& record) {
@@ -46,8 +38,6 @@ TEST_F(AtPage, CharactersAsRecorded) {
       {"record at 0 1 \"A\\tB\\x07\"", "A\tB\x07\r\n"},
   };
   for (const auto& c : cases) {
-    kovtest::reset_everything();
-    kovtest::filter_all();
     EXPECT_EQ(body(c.record), c.body) << c.record;
   }
 }

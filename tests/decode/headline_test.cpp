@@ -3,24 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "capture/ring.h"
 #include "support/analyse.h"
-#include "support/reset.h"
-#include "text/form.h"
 
 namespace {
 
-class Headline : public ::testing::Test {
- protected:
-  void SetUp() override {
-    kovtest::reset_everything();
-    kovtest::filter_all();
-  }
-};
+using Headline = ::testing::Test;
 
-// The bytes of the text buffer from the first record on, marks included.
-std::string buffer_text() {
-  return std::string(reinterpret_cast<const char*>(kovpc::form.ptr), kovpc::form.am);
+// The analysed text of a description, marks included.
+std::string text_with_marks(std::string_view description) {
+  const auto& bytes = kovtest::load_description(description).analysis.text.bytes;
+  return std::string(bytes.begin(), bytes.end());
 }
 
 TEST_F(Headline, DteDceHeadlineIsExact) {
@@ -50,8 +42,6 @@ const LabelCase kLabelCases[] = {
 
 TEST_F(Headline, LabelsAndDirectionsOfEveryType) {
   for (const auto& c : kLabelCases) {
-    kovtest::reset_everything();
-    kovtest::filter_all();
     const auto lines = kovtest::analysed_lines(c.record);
     ASSERT_FALSE(lines.empty()) << c.record;
     EXPECT_EQ(lines[0].substr(0, std::string(c.start).size()), c.start) << c.record;
@@ -76,14 +66,13 @@ TEST_F(Headline, TimeAndLengthFields) {
 }
 
 TEST_F(Headline, RecordsOfType6And7GiveOnlyTheirMark) {
-  kovtest::analyse("record 6 0 1 01 02\nrecord 7 1 2 03\n");
-  EXPECT_EQ(buffer_text(), std::string("\x1b\x00\x00\x1b\x01\x00", 6));
+  EXPECT_EQ(text_with_marks("record 6 0 1 01 02\nrecord 7 1 2 03\n"),
+            std::string("\x1b\x00\x00\x1b\x01\x00", 6));
   EXPECT_EQ(kovtest::analyse("record 7 0 1 01"), "");
 }
 
 TEST_F(Headline, EveryRecordStartsWithItsMark) {
-  kovtest::analyse("record at 0 1 \"A\"\nrecord at 0 2 \"B\"\n");
-  const std::string text = buffer_text();
+  const std::string text = text_with_marks("record at 0 1 \"A\"\nrecord at 0 2 \"B\"\n");
   EXPECT_EQ(text.substr(0, 3), std::string("\x1b\x00\x00", 3));
   const auto second = text.find('\x1b', 1);
   ASSERT_NE(second, std::string::npos);

@@ -13,19 +13,21 @@
 #include "console/cp437.h"
 #include "console/terminal.h"
 #include "demo_view.h"
-#include "screen/windows.h"
+#include "screen/screen.h"
 
 namespace {
 
+con::Console console;
+kovpc::Screen screen(console);
+demo::DemoView view(screen);
+
 bool on_break() {
-  kovpc::console().print("Control-Break pressed.  Program aborting ...\n");
+  console.print("Control-Break pressed.  Program aborting ...\n");
   return false;
 }
 
 void open_file_menu() {
-  using namespace kovpc;
-  win_save(WIN_OPTF);
-  win_open(WIN_OPTF);
+  screen.push_window(kovpc::WindowId::file_menu);
   const char* const rows[] = {
       "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF",
       "\xB3 Open...          \xB3",
@@ -33,21 +35,19 @@ void open_file_menu() {
       "\xB3 Save to File     \xB3",
       "\xB3 Exit             \xB3",
       "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xD9"};
-  for (const char* row : rows) kovpc::console().print(row);
-  win_active = WIN_OPTF;
+  for (const char* row : rows) console.print(row);
 }
 
 [[noreturn]] void leave() {
-  kovpc::console().set_window({1, 1, 80, 25});
-  kovpc::console().set_foreground(con::WHITE);
-  kovpc::console().set_background(con::BLACK);
-  kovpc::console().set_cursor_shape(con::CursorShape::normal);
-  for (int i = 0; i < 2000; ++i) kovpc::console().put_char(' ');
+  console.set_window({1, 1, 80, 25});
+  console.set_colours(con::WHITE, con::BLACK);
+  console.set_cursor_shape(con::CursorShape::normal);
+  for (int i = 0; i < 2000; ++i) console.put_char(' ');
   std::exit(1);
 }
 
 void menu_key(con::Key key) {
-  if (key.is(con::Key::Kind::escape)) kovpc::win_restore(kovpc::WIN_OPTF);
+  if (key.is(con::Key::Kind::escape)) screen.pop_window();
   if (key.is(con::Key::Kind::enter)) leave();
 }
 
@@ -56,8 +56,8 @@ void dump_screen() {
   if (path == nullptr) return;
   std::FILE* out = std::fopen(path, "w");
   if (out == nullptr) return;
-  for (int row = 1; row <= kovpc::console().size().rows; ++row) {
-    std::string text = kovpc::console().row_text(row);
+  for (int row = 1; row <= console.size().rows; ++row) {
+    std::string text = console.row_text(row);
     text.erase(text.find_last_not_of(' ') + 1);
     std::fprintf(out, "%s\n", con::cp437_to_utf8(text).c_str());
   }
@@ -71,13 +71,13 @@ void main_key(con::Key key) {
       if (key.code == 'F') open_file_menu();
       return;
     case Kind::down:
-      demo::line_down();
+      view.line_down();
       return;
     case Kind::up:
-      demo::line_up();
+      view.line_up();
       return;
     case Kind::page_down:
-      demo::show_page(demo::top_line() + 20);
+      view.show_page(view.top_line() + 20);
       return;
     case Kind::character:
       break;
@@ -88,12 +88,12 @@ void main_key(con::Key key) {
     case 'x':
       leave();
     case 'c':
-      kovpc::win_open(kovpc::WIN_KOV);
-      kovpc::console().move_cursor(10, 5);
-      kovpc::console().set_cursor_shape(con::CursorShape::normal);
+      screen.open(kovpc::WindowId::main_area);
+      console.move_cursor(10, 5);
+      console.set_cursor_shape(con::CursorShape::normal);
       return;
     case 'h':
-      kovpc::console().set_cursor_shape(con::CursorShape::hidden);
+      console.set_cursor_shape(con::CursorShape::hidden);
       return;
     case 'd':
       dump_screen();
@@ -106,13 +106,13 @@ void main_key(con::Key key) {
 }  // namespace
 
 int main(int argc, char** /*argv*/) {
-  demo::draw_foundation();
-  if (argc > 1) demo::show_page(1);  // with an argument: numbered lines to scroll
-  kovpc::console().set_break_handler(on_break);
-  if (!con::start_terminal(kovpc::console())) return 2;
+  view.draw_foundation();
+  if (argc > 1) view.show_page(1);  // with an argument: numbered lines to scroll
+  console.set_break_handler(on_break);
+  if (!con::start_terminal(console)) return 2;
   for (;;) {
-    const con::Key key = kovpc::console().read_key();
-    if (kovpc::win_active == kovpc::WIN_OPTF) {
+    const con::Key key = console.read_key();
+    if (screen.top_window()) {
       menu_key(key);
     } else {
       main_key(key);

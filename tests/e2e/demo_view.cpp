@@ -3,19 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "console/console.h"
 #include "screen/layouts.h"
-#include "screen/windows.h"
 
 namespace demo {
 namespace {
 
 constexpr int kPageRows = 20;
-int top = 1;
+
+}  // namespace
 
 // Lines of different lengths and words, like decoded text, so that a
 // repaint cannot get away with sending only the digits that changed.
-void write_line(int number) {
+void DemoView::write_line(int number) {
   constexpr const char* kTexts[] = {
       "Q.931 SETUP  call reference 0x%d  flag: from the side that sent the setup",
       "  Bearer capability (0x04) length %d",
@@ -27,55 +26,51 @@ void write_line(int number) {
   };
   char text[100];
   std::snprintf(text, sizeof text, kTexts[number % 7], number % 100);
-  kovpc::console().print(std::to_string(number) + " " + text);
+  screen_.console().print(std::to_string(number) + " " + text);
 }
 
-}  // namespace
-
-void draw_foundation() {
-  kovpc::console().clear_screen();
-  kovpc::console().set_cursor_shape(con::CursorShape::hidden);
-  kovpc::win_open(kovpc::WIN_OPT);
-  kovpc::win_formater(kovpc::WIN_OPT);
-  kovpc::win_open(kovpc::WIN_STT);
-  kovpc::win_formater(kovpc::WIN_STT);
-  kovpc::win_open(kovpc::WIN_KOVF);
-  kovpc::win_formater(kovpc::WIN_KOVF);
-  kovpc::win_active = kovpc::WIN_KOV;
-  kovpc::win_open(kovpc::WIN_KOV);
-  kovpc::win_formater(kovpc::WIN_KOV);
+void DemoView::draw_foundation() {
+  con::Console& console = screen_.console();
+  console.clear_screen();
+  console.set_cursor_shape(con::CursorShape::hidden);
+  screen_.open(kovpc::WindowId::menu_bar);
+  kovpc::draw_menu_bar(console);
+  screen_.open(kovpc::WindowId::status_line);
+  kovpc::draw_status_line(console);
+  screen_.open(kovpc::WindowId::frame);
+  kovpc::draw_frame(console);
+  screen_.open(kovpc::WindowId::main_area);
+  kovpc::draw_main_area(console);
 }
 
-void show_page(int first) {
-  kovpc::win_open(kovpc::WIN_KOV);
-  kovpc::win_formater(kovpc::WIN_KOV);  // blank
+void DemoView::show_page(int first) {
+  screen_.open(kovpc::WindowId::main_area);
+  kovpc::draw_main_area(screen_.console());  // blank
   for (int row = 1; row <= kPageRows; ++row) {
-    kovpc::console().move_cursor(1, row);
+    screen_.console().move_cursor(1, row);
     write_line(first + row - 1);
   }
-  top = first;
+  top_ = first;
 }
 
-void line_down() {
-  kovpc::win_open(kovpc::WIN_KOV);
-  kovpc::console().move_cursor(1, kPageRows);
-  kovpc::console().put_char(10);  // the window scrolls up one row
-  kovpc::console().move_cursor(1, kPageRows);
-  ++top;
-  write_line(top + kPageRows - 1);
+void DemoView::line_down() {
+  con::Console& console = screen_.console();
+  screen_.open(kovpc::WindowId::main_area);
+  console.move_cursor(1, kPageRows);
+  console.put_char(10);  // the window scrolls up one row
+  console.move_cursor(1, kPageRows);
+  ++top_;
+  write_line(top_ + kPageRows - 1);
 }
 
-void line_up() {
-  if (top == 1) return;
-  kovpc::win_open(kovpc::WIN_KOV);
-  kovpc::console().move_cursor(1, 1);
-  kovpc::console().insert_line();
-  --top;
-  write_line(top);
-}
-
-int top_line() {
-  return top;
+void DemoView::line_up() {
+  if (top_ == 1) return;
+  con::Console& console = screen_.console();
+  screen_.open(kovpc::WindowId::main_area);
+  console.move_cursor(1, 1);
+  console.insert_line();
+  --top_;
+  write_line(top_);
 }
 
 }  // namespace demo

@@ -14,20 +14,26 @@
 #include <cstdlib>
 #include <vector>
 
-#include "capture/flags.h"
-#include "capture/names.h"
 #include "console/console.h"
 #include "console/terminal.h"
 #include "demo_view.h"
-#include "screen/windows.h"
+#include "load/file_access.h"
 #include "shell/load_file.h"
-#include "shell/save_file.h"
-#include "views/hex_view.h"
-#include "views/text_view.h"
+#include "shell/session.h"
 
 namespace {
 
 using Kind = con::Key::Kind;
+
+con::Console console;
+kovpc::Session session(console, kovpc::real_files());
+demo::DemoView demo_view(session.screen);
+
+// A key for the view of the session.
+void view_key(kovpc::View& view, Kind kind) {
+  kovpc::ViewContext context = session.view_context();
+  view.on_key(context, con::Key::of(kind));
+}
 
 int master_fd = -1;
 
@@ -58,7 +64,7 @@ long drain() {
 long shown_bytes() {
   const char key = 'z';  // any key the program ignores
   if (write(master_fd, &key, 1) != 1) std::exit(3);
-  kovpc::console().read_key();
+  console.read_key();
   return drain();
 }
 
@@ -86,17 +92,17 @@ Figures measure(const char* what, Step start, Step down, Step up, Step page) {
 // The stand-in main window of numbered lines.
 Figures measure_demo() {
   return measure(
-      "demo lines", [] { demo::show_page(1); }, demo::line_down, demo::line_up,
-      [] { demo::show_page(demo::top_line() + 20); });
+      "demo lines", [] { demo_view.show_page(1); }, [] { demo_view.line_down(); },
+      [] { demo_view.line_up(); }, [] { demo_view.show_page(demo_view.top_line() + 20); });
 }
 
 // The viewer's own text and hex views on a capture file.
 Figures measure_text_view() {
   return measure(
-      "text view", [] { kovpc::mode_text_key(con::Key::of(Kind::escape)); },
-      [] { kovpc::mode_text_key(con::Key::of(Kind::down)); },
-      [] { kovpc::mode_text_key(con::Key::of(Kind::up)); },
-      [] { kovpc::mode_text_key(con::Key::of(Kind::page_down)); });
+      "text view", [] { view_key(session.text_view, Kind::escape); },
+      [] { view_key(session.text_view, Kind::down); },
+      [] { view_key(session.text_view, Kind::up); },
+      [] { view_key(session.text_view, Kind::page_down); });
 }
 
 // From the ring's first page: from the sample's head, near the ring's end,
@@ -105,12 +111,11 @@ Figures measure_hex_view() {
   return measure(
       "hex view",
       [] {
-        kovpc::mode_hex_key(con::Key::of(Kind::escape));
-        kovpc::mode_hex_key(con::Key::of(Kind::home));
+        view_key(session.hex_view, Kind::escape);
+        view_key(session.hex_view, Kind::home);
       },
-      [] { kovpc::mode_hex_key(con::Key::of(Kind::down)); },
-      [] { kovpc::mode_hex_key(con::Key::of(Kind::up)); },
-      [] { kovpc::mode_hex_key(con::Key::of(Kind::page_down)); });
+      [] { view_key(session.hex_view, Kind::down); }, [] { view_key(session.hex_view, Kind::up); },
+      [] { view_key(session.hex_view, Kind::page_down); });
 }
 
 }  // namespace
@@ -130,15 +135,13 @@ int main(int argc, char** argv) {
   dup2(slave_fd, STDOUT_FILENO);
   if (std::getenv("TERM") == nullptr) setenv("TERM", "xterm-256color", 1);
 
-  demo::draw_foundation();
-  if (!con::start_terminal(kovpc::console())) return 2;
+  demo_view.draw_foundation();
+  if (!con::start_terminal(console)) return 2;
   const long first = shown_bytes();
   std::vector<Figures> figures{measure_demo()};
   if (argc > 1) {
-    kovpc::prtcl_flag.all = 1;  // every protocol and channel, as at start-up
-    kovpc::ch_flag.all = 1;
-    std::snprintf(kovpc::filename_buf, sizeof kovpc::filename_buf, "%s", argv[1]);
-    kovpc::trans_kov();
+    // Every protocol and channel, as at start-up.
+    kovpc::open_capture(session, argv[1]);
     figures.push_back(measure_text_view());
     figures.push_back(measure_hex_view());
   }

@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "capture/flags.h"
-#include "capture/ring.h"
 #include "support/analyse.h"
 #include "support/local_zone.h"
 #include "support/pcapng_reader.h"
-#include "support/reset.h"
 
 namespace {
 
@@ -24,11 +21,6 @@ constexpr std::uint32_t kOutbound = 2;
 class CaptureExport : public ::testing::Test {
  protected:
   kovtest::LocalZone utc{"UTC0"};
-
-  void SetUp() override {
-    kovtest::reset_everything();
-    kovtest::filter_all();
-  }
 
   kovpc::Filter filter;
 

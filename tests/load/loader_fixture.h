@@ -1,75 +1,49 @@
-// Loading capture descriptions through trans_kov from memory.
+// Loading capture descriptions as File / Open does, from memory, with what
+// the status line said collected.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "capture/names.h"
-#include "describe/capture_description.h"
-#include "screen/status_hook.h"
 #include "shell/load_file.h"
 #include "shell/save_file.h"
 #include "support/analyse.h"
-#include "support/memory_files.h"
-#include "support/reset.h"
-#include "support/screen_dump.h"
-#include "text/form.h"
+#include "support/viewer.h"
 
 namespace kovtest {
 
-inline std::vector<std::string> reported;
-inline void collect(const char* text) {
-  reported.emplace_back(text);
-}
-
-class LoaderTest : public ::testing::Test {
+class LoaderTest : public ::testing::Test, public Viewer {
  protected:
-  MemoryFiles files;
-  std::optional<UseFiles> use;
+  explicit LoaderTest(kovpc::FileAccess* other_files = nullptr) : Viewer(other_files) {}
 
   void SetUp() override {
-    reset_everything();
-    filter_all();
-    reported.clear();
-    kovpc::set_status_listener(collect);
-    use.emplace(files);
-  }
-
-  void add(const char* name, std::string_view description) {
-    const auto capture = kovpc::describe::build_capture(description);
-    ASSERT_TRUE(capture.ok()) << capture.error;
-    files.files[name] = capture.file;
+    session.screen.set_listener([this](std::string_view text) { reported.emplace_back(text); });
   }
 
   // As the Open dialog does: the named file is loaded; the text of the one
-  // before goes once the new one could be read.
-  void load(const char* name) {
-    std::strcpy(kovpc::filename_buf, name);
-    kovpc::trans_kov();
-  }
-
-  // The same, with trans_kov's answer: whether the file was taken.
-  bool trans_kov_of(const char* name) {
-    std::strcpy(kovpc::filename_buf, name);
-    return kovpc::trans_kov();
-  }
+  // before goes once the new one could be read. Whether the file was taken.
+  bool load(const std::string& name) { return kovpc::open_capture(session, name); }
 
   void load_description(std::string_view description) {
-    add("capture.kov", description);
+    add_capture("capture.kov", description);
     load("capture.kov");
   }
 
   // The status line's first row without its trailing blanks.
-  static std::string status_row() {
+  std::string status_row() const {
     std::string text = row(24);
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
   }
+
+  std::vector<std::uint16_t> index_entries() const {
+    return session.loaded.analysis.index.positions;
+  }
+
+  std::vector<std::string> reported;
 };
 
 }  // namespace kovtest

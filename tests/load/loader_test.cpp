@@ -4,19 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "capture/flags.h"
-#include "capture/ring.h"
 #include "loader_fixture.h"
-#include "screen/windows.h"
 
 namespace {
 
 using namespace kovpc;
 using kovtest::LoaderTest;
-
-std::vector<std::uint16_t> index_entries() {
-  return std::vector<std::uint16_t>(raw.item_pos, raw.item_pos + raw.item_am);
-}
 
 std::string records(int count, const char* record) {
   std::string text;
@@ -30,21 +23,19 @@ TEST_F(LoaderTest, LoadsIndexesAndAnalyses) {
       "record at 0 1 \"ATZ\\r\"\n"
       "record d 0 2 00 81 7F\n"
       "record at 1 3 \"\\r\\nOK\\r\\n\"\n");
-  EXPECT_EQ(msg_flag.file_open, 1);
+  EXPECT_TRUE(session.loaded.open);
   EXPECT_EQ(index_entries(), (std::vector<std::uint16_t>{40, 50, 60}));
-  EXPECT_EQ(raw.ring_head, 40);
-  EXPECT_EQ(raw.ring_tail, 72);
-  EXPECT_EQ(raw.ring_current, 40);
-  EXPECT_EQ(raw.item_idx, 0);
-  EXPECT_EQ(raw.line_no, 2);  // the line that holds the head
-  ASSERT_NE(form.ptr, nullptr);
-  EXPECT_GT(form.am, 0);
-  EXPECT_EQ(form.idx, 0);
+  EXPECT_EQ(session.loaded.capture.head, 40);
+  EXPECT_EQ(session.loaded.capture.tail, 72);
+  EXPECT_EQ(session.selection.record, 0);
+  EXPECT_EQ(session.hex_view.top_line(), 2);  // the line that holds the head
+  EXPECT_EQ(session.text_view.page(), TextPage{});
+  EXPECT_TRUE(session.loaded.analysis.text.has_lines());
   // The status line was redrawn after the analysis.
   EXPECT_EQ(status_row(), "");
-  EXPECT_EQ(kovtest::reported, (std::vector<std::string>{
-                                   "File Open Ok: 8200 bytes read.\n",
-                                   "KOV raw data is being analyzed............", "Please wait!"}));
+  EXPECT_EQ(reported, (std::vector<std::string>{"File Open Ok: 8200 bytes read.\n",
+                                                "KOV raw data is being analyzed............",
+                                                "Please wait!"}));
 }
 
 TEST_F(LoaderTest, WalkEnds) {
@@ -95,61 +86,60 @@ TEST_F(LoaderTest, FilterDecidesWhatIsIndexed) {
       {0x04, 0x02, {}},  // nothing passes
   };
   for (const auto& c : cases) {
-    prtcl_flag = from_byte<PRTCL_FLAG>(c.prtcl);
-    ch_flag = from_byte<CH_FLAG>(c.ch);
+    session.filter = Filter{c.prtcl, c.ch};
     load_description(capture);
     EXPECT_EQ(index_entries(), c.index) << int(c.prtcl) << "/" << int(c.ch);
   }
   // With an empty index the analysis still runs and yields no text.
-  ASSERT_NE(form.ptr, nullptr);
-  EXPECT_EQ(form.am, 0);
+  EXPECT_TRUE(session.loaded.open);
+  EXPECT_EQ(session.loaded.analysis.text.size(), 0);
   EXPECT_EQ(status_row(), "");
 }
 
 TEST_F(LoaderTest, OpenErrorThenGoodName) {
   load_description("record at 0 1 \"A\"\n");
-  const std::vector<std::uint8_t> image(Mon_Buf, Mon_Buf + kCaptureFileSize);
-  const std::string text(reinterpret_cast<char*>(form.ptr), form.am);
-  EXPECT_FALSE(trans_kov_of("missing.kov"));
+  const Capture capture = session.loaded.capture;
+  const std::string text = analysed_text();
+  EXPECT_FALSE(load("missing.kov"));
   EXPECT_EQ(status_row(), "File Open Error: missing.kov: No such file or directory");
   // The capture loaded before stays, with its text and its name.
-  EXPECT_EQ(msg_flag.file_open, 1);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(form.ptr), form.am), text);
-  EXPECT_STREQ(filename_buf, "capture.kov");
-  EXPECT_EQ(std::vector<std::uint8_t>(Mon_Buf, Mon_Buf + kCaptureFileSize), image);
-  EXPECT_EQ(raw.item_am, 1);
+  EXPECT_TRUE(session.loaded.open);
+  EXPECT_EQ(analysed_text(), text);
+  EXPECT_EQ(session.loaded.name, "capture.kov");
+  EXPECT_EQ(session.loaded.capture.ring, capture.ring);
+  EXPECT_EQ(session.loaded.analysis.index.size(), 1);
 
   load("capture.kov");
-  EXPECT_EQ(msg_flag.file_open, 1);
-  EXPECT_EQ(raw.item_am, 1);
-  EXPECT_GT(form.am, 0);
+  EXPECT_TRUE(session.loaded.open);
+  EXPECT_EQ(session.loaded.analysis.index.size(), 1);
+  EXPECT_GT(session.loaded.analysis.text.size(), 0);
 }
 
 TEST_F(LoaderTest, ReadErrorKeepsTheLoadedFile) {
   load_description("record at 0 1 \"A\"\n");
-  const std::vector<std::uint8_t> image(Mon_Buf, Mon_Buf + kCaptureFileSize);
-  add("other.kov", "record at 0 1 \"B\"\n");
+  const Capture capture = session.loaded.capture;
+  add_capture("other.kov", "record at 0 1 \"B\"\n");
   files.fail_read = FileResult::io_failed;
   load("other.kov");
   EXPECT_EQ(status_row(), "File Read Error: other.kov: Input/output error");
-  EXPECT_EQ(msg_flag.file_open, 1);
-  EXPECT_STREQ(filename_buf, "capture.kov");
-  EXPECT_EQ(std::vector<std::uint8_t>(Mon_Buf, Mon_Buf + kCaptureFileSize), image);
+  EXPECT_TRUE(session.loaded.open);
+  EXPECT_EQ(session.loaded.name, "capture.kov");
+  EXPECT_EQ(session.loaded.capture.ring, capture.ring);
 }
 
 TEST_F(LoaderTest, EveryRecordOfAFullRingIsIndexed) {
   load_description(records(400, "record at 0 1 \"ab\""));
-  ASSERT_EQ(raw.item_am, 400);
-  EXPECT_EQ(raw.item_pos[399], 399 * 8);
+  ASSERT_EQ(session.loaded.analysis.index.size(), 400);
+  EXPECT_EQ(session.loaded.analysis.index.positions[399], 399 * 8);
   // Record 300's mark carries its number in two bytes, low byte first.
-  const std::string text(reinterpret_cast<char*>(form.ptr), form.am);
+  const std::string text = analysed_text();
   EXPECT_NE(text.find("\x1b\x2c\x01"), std::string::npos);
   EXPECT_EQ(kovtest::analysed_lines(records(400, "record at 0 1 \"ab\"")).size(), 800u);
 
   // The most records a ring can hold: 1023 of 8 bytes.
   load_description(records(1023, "record at 0 1 \"ab\""));
-  EXPECT_EQ(raw.item_am, 1023);
-  EXPECT_EQ(raw.item_pos[1022], 1022 * 8);
+  EXPECT_EQ(session.loaded.analysis.index.size(), 1023);
+  EXPECT_EQ(session.loaded.analysis.index.positions[1022], 1022 * 8);
   EXPECT_EQ(status_row(), "");
 }
 
@@ -173,25 +163,25 @@ TEST_F(LoaderTest, NoCaptureIsRefusedAndTheLoadedOneStays) {
         "Damaged capture file: ring head 0, tail 8192 (0-8191 expected)"}},
   };
   load_description("ring-start 40\nrecord at 0 1 \"A\"\nrecord at 0 2 \"B\"\n");
-  raw.item_idx = 1;
-  raw.line_no = 7;
-  const std::vector<std::uint8_t> image(Mon_Buf, Mon_Buf + kCaptureFileSize);
+  session.selection.record = 1;
+  session.hex_view.set_top_line(7);
+  const Capture capture = session.loaded.capture;
   const std::vector<std::uint16_t> index = index_entries();
-  const std::string text(reinterpret_cast<char*>(form.ptr), form.am);
+  const std::string text = analysed_text();
   for (const Case& c : cases) {
-    add("other.kov", c.description);
-    kovtest::reported.clear();
-    EXPECT_FALSE(trans_kov_of("other.kov")) << c.description;
-    EXPECT_EQ(kovtest::reported, c.said);
-    EXPECT_EQ(std::vector<std::uint8_t>(Mon_Buf, Mon_Buf + kCaptureFileSize), image);
+    add_capture("other.kov", c.description);
+    reported.clear();
+    EXPECT_FALSE(load("other.kov")) << c.description;
+    EXPECT_EQ(reported, c.said);
+    EXPECT_EQ(session.loaded.capture.ring, capture.ring);
     EXPECT_EQ(index_entries(), index);
-    EXPECT_EQ(raw.item_idx, 1);
-    EXPECT_EQ(raw.line_no, 7);
-    EXPECT_EQ(raw.ring_head, 40);
-    EXPECT_EQ(raw.ring_tail, 56);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(form.ptr), form.am), text);
-    EXPECT_STREQ(filename_buf, "capture.kov");
-    EXPECT_EQ(msg_flag.file_open, 1);
+    EXPECT_EQ(session.selection.record, 1);
+    EXPECT_EQ(session.hex_view.top_line(), 7);
+    EXPECT_EQ(session.loaded.capture.head, 40);
+    EXPECT_EQ(session.loaded.capture.tail, 56);
+    EXPECT_EQ(analysed_text(), text);
+    EXPECT_EQ(session.loaded.name, "capture.kov");
+    EXPECT_TRUE(session.loaded.open);
   }
 }
 
@@ -200,7 +190,7 @@ TEST_F(LoaderTest, ChainThatStepsOverTheTail) {
   load_description(records(3, "record at 0 1 \"ab\"") + "tail 12\n");
   EXPECT_EQ(index_entries(), (std::vector<std::uint16_t>{0, 8}));
   EXPECT_EQ(status_row(), " Damaged record chain: record at 8 runs past the tail, 2 indexed");
-  EXPECT_GT(form.am, 0);  // what was indexed is analysed
+  EXPECT_GT(session.loaded.analysis.text.size(), 0);  // what was indexed is analysed
 
   // Records all round the ring never land on the tail: without a bound this
   // walk would not end.
@@ -210,15 +200,15 @@ TEST_F(LoaderTest, ChainThatStepsOverTheTail) {
 }
 
 TEST_F(LoaderTest, FullTextBufferStaysOnTheStatusLine) {
-  form_capacity = 500;
+  session.text_limit = 500;
   load_description(records(20, "record at 0 1 \"ab\""));
   EXPECT_EQ(status_row(), " Form Buffer Full");
-  EXPECT_EQ(form.ptr, nullptr);
-  EXPECT_EQ(form.am, 0);
-  EXPECT_EQ(raw.item_idx, 0);
-  EXPECT_EQ(raw.ring_current, 0);
-  EXPECT_EQ(std::count(kovtest::reported.begin(), kovtest::reported.end(), "Form Buffer Full"), 1);
-  EXPECT_EQ(kovtest::analyse(records(20, "record at 0 1 \"ab\"")), "");
+  EXPECT_TRUE(session.loaded.analysis.text.bytes.empty());
+  EXPECT_FALSE(session.loaded.analysis.text.kept);
+  EXPECT_EQ(session.selection.record, 0);
+  EXPECT_EQ(std::count(reported.begin(), reported.end(), "Form Buffer Full"), 1);
+  const auto report = kovtest::load_description(records(20, "record at 0 1 \"ab\""), Filter{}, 500);
+  EXPECT_TRUE(report.analysis.text.bytes.empty());
 }
 
 }  // namespace

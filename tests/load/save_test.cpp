@@ -12,9 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "capture/flags.h"
-#include "capture/names.h"
-#include "capture/ring.h"
 #include "console/console.h"
 #include "describe/capture_description.h"
 #include "load/capture_file.h"
@@ -29,18 +26,17 @@ using kovtest::LoaderTest;
 
 class Save : public LoaderTest {
  protected:
+  using LoaderTest::LoaderTest;
+
   // The analysed text of an open file with one record.
   void set_text(const std::string& text) {
-    ASSERT_TRUE(alloc_text());
-    ASSERT_LE(text.size(), form.size);
-    std::memcpy(form.ptr, text.data(), text.size());
-    form.am = static_cast<std::uint32_t>(text.size());
-    msg_flag.file_open = 1;
-    raw.item_am = 1;
+    session.loaded.analysis.text.bytes.assign(text.begin(), text.end());
+    session.loaded.analysis.index.positions = {0};
+    session.loaded.open = true;
   }
   void save(const std::string& name) {
-    std::strcpy(sfilename_buf, name.c_str());
-    save_kov();
+    session.save_name = name;
+    save_analysed_text(session);
   }
   std::string saved(const char* name) {
     const auto& bytes = files.files[name];
@@ -56,7 +52,7 @@ TEST_F(Save, DropsMarksAndEndsEveryLineWithCrLf) {
   EXPECT_EQ(saved("out.txt"), "headline\r\nAT\r\r\nbare\r\nlone\rend\r\n");
   // The count is the bytes in the file.
   EXPECT_EQ(status_row(), "31 bytes analysed file saved.");
-  EXPECT_EQ(form.am, text.size());  // the text stays for another save
+  EXPECT_EQ(session.loaded.analysis.text.size(), text.size());  // the text stays for another save
 }
 
 TEST_F(Save, MessageReplacesALongerOne) {
@@ -94,16 +90,17 @@ TEST_F(Save, FailedWriteKeepsTheOldFile) {
   save("keep.txt");
   EXPECT_EQ(saved("keep.txt"), "old");
   EXPECT_EQ(status_row(), "File Save Error: keep.txt: Input/output error");
-  EXPECT_STREQ(sfilename_buf, "keep.txt");
+  EXPECT_EQ(session.save_name, "keep.txt");
 }
 
 // The real files, in a directory of the test's own.
 class RealSave : public Save {
  protected:
+  RealSave() : Save(&kovpc::real_files()) {}
+
   std::filesystem::path dir;
   void SetUp() override {
     Save::SetUp();
-    use.reset();
     std::string templ = (std::filesystem::temp_directory_path() / "kovsave.XXXXXX").string();
     ASSERT_NE(::mkdtemp(templ.data()), nullptr);
     dir = templ;
@@ -178,9 +175,9 @@ TEST_F(RealSave, WhatStandsUnderTheNameDecidesTheStep) {
         .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
   };
   write_file(dir / "c.kov", capture.file);
-  EXPECT_EQ(save_step((dir / "c.kov").c_str()), SaveStep::ask_to_replace);  // nothing loaded yet
-  load((dir / "c.kov").c_str());
-  ASSERT_EQ(raw.item_am, 1);
+  EXPECT_EQ(save_step(session, dir / "c.kov"), SaveStep::ask_to_replace);  // nothing loaded yet
+  load(dir / "c.kov");
+  ASSERT_EQ(session.loaded.analysis.index.size(), 1);
   std::filesystem::create_symlink(dir / "c.kov", dir / "link.kov");
   std::filesystem::create_hard_link(dir / "c.kov", dir / "hard.kov");
   std::filesystem::create_symlink(dir / "nowhere", dir / "dangling.txt");
@@ -200,16 +197,16 @@ TEST_F(RealSave, WhatStandsUnderTheNameDecidesTheStep) {
       {dir / "new.txt", SaveStep::write},
   };
   for (const auto& c : before_the_move) {
-    EXPECT_EQ(save_step(c.name.c_str()), c.step) << c.name;
+    EXPECT_EQ(save_step(session, c.name), c.step) << c.name;
   }
   // The capture's file moved away and another put under its name: both are
   // the capture's.
   std::filesystem::rename(dir / "c.kov", dir / "moved.kov");
   std::filesystem::remove(dir / "hard.kov");
   write_file(dir / "c.kov", capture.file);
-  EXPECT_EQ(save_step((dir / "moved.kov").c_str()), SaveStep::refuse_capture);
-  EXPECT_EQ(save_step((dir / "c.kov").c_str()), SaveStep::refuse_capture);
-  EXPECT_EQ(save_step((dir / "other.txt").c_str()), SaveStep::ask_to_replace);
+  EXPECT_EQ(save_step(session, dir / "moved.kov"), SaveStep::refuse_capture);
+  EXPECT_EQ(save_step(session, dir / "c.kov"), SaveStep::refuse_capture);
+  EXPECT_EQ(save_step(session, dir / "other.txt"), SaveStep::ask_to_replace);
 }
 
 TEST_F(RealSave, FullDiskLeavesTheOldFile) {

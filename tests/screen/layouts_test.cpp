@@ -2,49 +2,44 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "capture/flags.h"
-#include "capture/names.h"
-#include "capture/ring.h"
 #include "console/console.h"
 #include "screen/menus.h"
 #include "screen/windows.h"
-#include "support/reset.h"
-#include "support/screen_dump.h"
+#include "support/screen_test.h"
 #include "support/start_screen.h"
 
 namespace {
 
+using kovpc::WindowId;
 using kovtest::attr_runs;
 using kovtest::cp437;
 
 constexpr int kSentinelAttr = 0x07;
+// All protocols and channels marked, as at start-up.
+constexpr std::uint8_t kAllMarked = 0x01;
 
-class LayoutTest : public ::testing::Test {
+class LayoutTest : public kovtest::ScreenTest {
  protected:
   void SetUp() override {
-    kovtest::reset_everything();
-    kovpc::prtcl_flag.all = 1;
-    kovpc::ch_flag.all = 1;
-    kovpc::console().set_cursor_shape(con::CursorShape::hidden);
-    kovtest::fill_screen('.', kSentinelAttr);
+    console.set_cursor_shape(con::CursorShape::hidden);
+    kovtest::fill_screen(console, '.', kSentinelAttr);
   }
 
-  // Opens and draws window `win` as its opener does.
-  static void draw(std::uint8_t win) {
-    kovpc::win_open(win);
-    kovpc::win_formater(win);
+  // Opens window `id`, as its opener does before drawing it.
+  void open(WindowId id) { screen.open(id); }
+  void draw_pull_down(std::uint8_t menu, std::uint8_t marks, std::uint8_t highlighted = 0) {
+    open(kovpc::kMenus[menu].window);
+    kovpc::draw_pull_down(console, menu, marks, highlighted);
   }
 
-  // Rows of window `win` from its top row, columns winleft..winright.
-  static std::vector<std::string> rows_of(std::uint8_t win, int count) {
-    const kovpc::WINDOWS& w = *kovpc::win_table[win];
+  // Rows of window `id` from its top row, all its columns.
+  std::vector<std::string> rows_of(WindowId id, int count) const {
+    const con::Rect w = screen.rect(id);
     std::vector<std::string> out;
-    for (int r = 0; r < count; ++r)
-      out.push_back(kovtest::cells(w.wintop + r, w.winleft, w.winright));
+    for (int r = 0; r < count; ++r) out.push_back(cells(w.top + r, w.left, w.right));
     return out;
   }
 
@@ -56,35 +51,40 @@ class LayoutTest : public ::testing::Test {
 };
 
 TEST_F(LayoutTest, PermanentWindows) {
-  draw(kovpc::WIN_OPT);
-  draw(kovpc::WIN_STT);
-  draw(kovpc::WIN_KOVF);
-  draw(kovpc::WIN_KOV);
+  open(WindowId::menu_bar);
+  kovpc::draw_menu_bar(console);
+  open(WindowId::status_line);
+  kovpc::draw_status_line(console);
+  open(WindowId::frame);
+  kovpc::draw_frame(console);
+  open(WindowId::main_area);
+  kovpc::draw_main_area(console);
 
-  kovtest::expect_start_screen();
+  kovtest::expect_start_screen(*this);
 }
 
 TEST_F(LayoutTest, FrameLeavesItsSpareRowAlone) {
-  draw(kovpc::WIN_KOVF);
-  EXPECT_EQ(kovtest::row(24), std::string(80, '.'));
-  EXPECT_EQ(kovtest::row(1), std::string(80, '.'));
-  EXPECT_EQ(kovpc::console().cursor_row(), 24);
-  EXPECT_EQ(kovpc::console().cursor_col(), 1);
+  open(WindowId::frame);
+  kovpc::draw_frame(console);
+  EXPECT_EQ(row(24), std::string(80, '.'));
+  EXPECT_EQ(row(1), std::string(80, '.'));
+  EXPECT_EQ(console.cursor_row(), 24);
+  EXPECT_EQ(console.cursor_col(), 1);
 }
 
 TEST_F(LayoutTest, MainAreaIsBlankWhiteOnBlue) {
-  draw(kovpc::WIN_KOV);
+  open(WindowId::main_area);
+  kovpc::draw_main_area(console);
   for (int r = 3; r <= 22; ++r) {
-    EXPECT_EQ(kovtest::row(r), "." + std::string(78, ' ') + ".");
-    EXPECT_EQ(kovtest::attrs(r, 2, 79), attr_runs({{78, 0x1F}}));
+    EXPECT_EQ(row(r), "." + std::string(78, ' ') + ".");
+    EXPECT_EQ(attrs(r, 2, 79), attr_runs({{78, 0x1F}}));
   }
-  EXPECT_EQ(kovtest::row(2), std::string(80, '.'));
-  EXPECT_EQ(kovtest::row(23), std::string(80, '.'));
+  EXPECT_EQ(row(2), std::string(80, '.'));
+  EXPECT_EQ(row(23), std::string(80, '.'));
 }
 
 struct PullDownCase {
   std::uint8_t menu;
-  std::uint8_t win;
   std::vector<const char*> box;
   std::vector<int> hot_cols;  // box column of each entry's hot letter
 };
@@ -95,21 +95,22 @@ class PullDownLayoutTest : public LayoutTest, public ::testing::WithParamInterfa
 // highlighted; nothing scrolls and the spare row keeps what was under it.
 TEST_P(PullDownLayoutTest, BoxMarksHotLettersAndHighlight) {
   const PullDownCase& c = GetParam();
-  const kovpc::WINDOWS& w = *kovpc::win_table[c.win];
-  kovpc::opt_current = c.menu;
-  draw(c.win);
+  const WindowId id = kovpc::kMenus[c.menu].window;
+  const con::Rect w = screen.rect(id);
+  // ALL marked in Prtcl and Channel, Hexdecimal Mode in Mode.
+  draw_pull_down(c.menu, c.menu == kovpc::MENU_FILE ? 0 : kAllMarked);
 
   std::vector<std::string> want;
   for (const char* row : c.box) want.push_back(cp437(row));
-  EXPECT_EQ(rows_of(c.win, static_cast<int>(want.size())), want) << kovtest::dump();
-  EXPECT_EQ(kovtest::cells(w.winbottom, w.winleft, w.winright), std::string(20, '.'));
-  EXPECT_EQ(kovtest::attrs(w.winbottom, w.winleft, w.winright), attr_runs({{20, kSentinelAttr}}));
+  EXPECT_EQ(rows_of(id, static_cast<int>(want.size())), want) << dump();
+  EXPECT_EQ(cells(w.bottom, w.left, w.right), std::string(20, '.'));
+  EXPECT_EQ(attrs(w.bottom, w.left, w.right), attr_runs({{20, kSentinelAttr}}));
 
-  EXPECT_EQ(kovtest::attrs(w.wintop, w.winleft, w.winright), attr_runs({{20, 0x30}}));
+  EXPECT_EQ(attrs(w.top, w.left, w.right), attr_runs({{20, 0x30}}));
   for (std::size_t e = 0; e < c.hot_cols.size(); ++e) {
     const int hot = c.hot_cols[e];
     const int bg = e == 0 ? 0x20 : 0x30;  // the highlight covers box columns 2-18
-    EXPECT_EQ(kovtest::attrs(w.wintop + 1 + static_cast<int>(e), w.winleft, w.winright),
+    EXPECT_EQ(attrs(w.top + 1 + static_cast<int>(e), w.left, w.right),
               attr_runs({{1, 0x30}, {hot - 2, bg}, {1, bg + 4}, {18 - hot, bg}, {2, 0x30}}))
         << "entry " << e;
   }
@@ -119,140 +120,132 @@ INSTANTIATE_TEST_SUITE_P(
     Menus, PullDownLayoutTest,
     ::testing::Values(
         PullDownCase{kovpc::MENU_FILE,
-                     kovpc::WIN_OPTF,
                      {"┌──────────────────┐", "│ Open...          │", "│ Close            │",
                       "│ Save to File     │", "│ Exit             │", "└──────────────────┘"},
                      {3, 3, 3, 3}},
         PullDownCase{kovpc::MENU_PRTCL,
-                     kovpc::WIN_OPTP,
                      {"┌──────────────────┐", "│x ALL             │", "│  DTE-DCE         │",
                       "│  X.75            │", "│  V.120           │", "│  Q.931 + Q.921   │",
                       "└──────────────────┘"},
                      {4, 4, 4, 4, 4}},
         PullDownCase{kovpc::MENU_CHANNEL,
-                     kovpc::WIN_OPTC,
                      {"┌──────────────────┐", "│x ALL  Channels   │", "│  B 1  Channel    │",
                       "│  B 2  Channel    │", "│  D    Channel    │", "└──────────────────┘"},
                      {4, 6, 6, 4}},
         PullDownCase{kovpc::MENU_MODE,
-                     kovpc::WIN_OPTM,
                      {"┌──────────────────┐", "│x Hexdecimal Mode │", "│  Text Mode       │",
                       "└──────────────────┘"},
                      {4, 4}}));
 
-TEST_F(LayoutTest, MarksFollowTheFlagBytes) {
-  kovpc::prtcl_flag = kovpc::from_byte<kovpc::PRTCL_FLAG>(0x14);  // X.75 and Q.931
-  kovpc::opt_current = kovpc::MENU_PRTCL;
-  draw(kovpc::WIN_OPTP);
+TEST_F(LayoutTest, MarksFollowTheirBits) {
+  draw_pull_down(kovpc::MENU_PRTCL, 0x14);  // X.75 and Q.931
   std::string marks;
-  for (int r = 3; r <= 7; ++r) marks += kovtest::cells(r, 10, 10);
+  for (int r = 3; r <= 7; ++r) marks += cells(r, 10, 10);
   EXPECT_EQ(marks, "  x x");
 
-  kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(0x0A);  // B 1 and D
-  kovpc::opt_current = kovpc::MENU_CHANNEL;
-  draw(kovpc::WIN_OPTC);
+  draw_pull_down(kovpc::MENU_CHANNEL, 0x0A);  // B 1 and D
   marks.clear();
-  for (int r = 3; r <= 6; ++r) marks += kovtest::cells(r, 17, 17);
+  for (int r = 3; r <= 6; ++r) marks += cells(r, 17, 17);
   EXPECT_EQ(marks, " x x");
 
-  kovpc::msg_flag.file_mode = 1;
-  kovpc::opt_current = kovpc::MENU_MODE;
-  draw(kovpc::WIN_OPTM);
-  EXPECT_EQ(kovtest::cells(3, 26, 26) + kovtest::cells(4, 26, 26), " x");
+  draw_pull_down(kovpc::MENU_MODE, 0x02);  // Text Mode
+  EXPECT_EQ(cells(3, 26, 26) + cells(4, 26, 26), " x");
 }
 
 TEST_F(LayoutTest, PullDownOpensOnItsRememberedEntry) {
-  kovpc::OptSetting[kovpc::MENU_FILE] = 3;
-  kovpc::opt_current = kovpc::MENU_FILE;
-  draw(kovpc::WIN_OPTF);
-  EXPECT_EQ(kovtest::attrs(3, 3, 22), attr_runs({{1, 0x30}, {1, 0x30}, {1, 0x34}, {17, 0x30}}));
-  EXPECT_EQ(kovtest::attrs(6, 3, 22),
-            attr_runs({{1, 0x30}, {1, 0x20}, {1, 0x24}, {15, 0x20}, {2, 0x30}}));
+  draw_pull_down(kovpc::MENU_FILE, 0, 3);
+  EXPECT_EQ(attrs(3, 3, 22), attr_runs({{1, 0x30}, {1, 0x30}, {1, 0x34}, {17, 0x30}}));
+  EXPECT_EQ(attrs(6, 3, 22), attr_runs({{1, 0x30}, {1, 0x20}, {1, 0x24}, {15, 0x20}, {2, 0x30}}));
 }
 
 struct DialogCase {
-  std::uint8_t win;
+  WindowId window;
+  kovpc::DialogKind kind;
   std::vector<const char*> box;
-  std::uint8_t prompt = kovpc::FIND_TEXT;  // the Search dialog's question
 };
 
 class DialogLayoutTest : public LayoutTest, public ::testing::WithParamInterface<DialogCase> {};
 
 TEST_P(DialogLayoutTest, InputDialogBoxRedWordsAndEmptyField) {
   const DialogCase& c = GetParam();
-  std::strcpy(kovpc::filename_buf, "old.kov");  // the field is drawn empty all the same
-  std::strcpy(kovpc::sfilename_buf, "old.txt");
-  kovpc::find_prompt = c.prompt;
-  kovpc::raw.item_am = 74;  // the Go to dialog says which numbers there are
-  draw(c.win);
+  open(c.window);
+  if (c.kind == kovpc::DialogKind::go_to) {
+    kovpc::draw_goto_dialog(console, 74);  // which numbers there are
+  } else {
+    kovpc::draw_input_dialog(console, c.kind);
+  }
 
   std::vector<std::string> want;
   for (const char* row : c.box) want.push_back(cp437(row));
-  EXPECT_EQ(rows_of(c.win, 9), want) << kovtest::dump();
-  EXPECT_EQ(kovtest::cells(19, 20, 59), std::string(40, '.'));
+  EXPECT_EQ(rows_of(c.window, 9), want) << dump();
+  EXPECT_EQ(cells(19, 20, 59), std::string(40, '.'));
 
-  EXPECT_EQ(kovtest::attrs(13, 20, 59), attr_runs({{3, 0x30}, {35, 0x50}, {2, 0x30}}));
-  EXPECT_EQ(kovtest::attrs(15, 20, 59), attr_runs({{9, 0x30}, {5, 0x34}, {26, 0x30}}));
-  EXPECT_EQ(kovtest::attrs(16, 20, 59), attr_runs({{9, 0x30}, {3, 0x34}, {28, 0x30}}));
-  EXPECT_EQ(kovtest::attrs(17, 20, 59), attr_runs({{9, 0x30}, {9, 0x34}, {22, 0x30}}));
+  EXPECT_EQ(attrs(13, 20, 59), attr_runs({{3, 0x30}, {35, 0x50}, {2, 0x30}}));
+  EXPECT_EQ(attrs(15, 20, 59), attr_runs({{9, 0x30}, {5, 0x34}, {26, 0x30}}));
+  EXPECT_EQ(attrs(16, 20, 59), attr_runs({{9, 0x30}, {3, 0x34}, {28, 0x30}}));
+  EXPECT_EQ(attrs(17, 20, 59), attr_runs({{9, 0x30}, {9, 0x34}, {22, 0x30}}));
   for (int r : {10, 11, 12, 14, 18}) {
-    EXPECT_EQ(kovtest::attrs(r, 20, 59), attr_runs({{40, 0x30}})) << "row " << r;
+    EXPECT_EQ(attrs(r, 20, 59), attr_runs({{40, 0x30}})) << "row " << r;
   }
-  EXPECT_EQ(kovpc::console().cursor_col(), 23);
-  EXPECT_EQ(kovpc::console().cursor_row(), 13);
-  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::normal);
+  EXPECT_EQ(console.cursor_col(), 23);
+  EXPECT_EQ(console.cursor_row(), 13);
+  EXPECT_EQ(console.cursor_shape(), con::CursorShape::normal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogLayoutTest,
     ::testing::Values(
         DialogCase{
-            kovpc::WIN_OPTFO,
+            WindowId::open_dialog,
+            kovpc::DialogKind::open,
             {"┌──────────────────────────────────────┐", "│  Please keyin the file name below:   │",
              "│                                      │", "│                                      │",
              "│                                      │", "│  press Enter for (Accept)            │",
              "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
              "└──────────────────────────────────────┘"}},
         DialogCase{
-            kovpc::WIN_OPTFS,
+            WindowId::save_dialog,
+            kovpc::DialogKind::save,
             {"┌──────────────────────────────────────┐", "│  Save analysed text to target file:  │",
              "│                                      │", "│                                      │",
              "│                                      │", "│  press Enter for (Accept)            │",
              "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
              "└──────────────────────────────────────┘"}},
         DialogCase{
-            kovpc::WIN_OPTSR,
+            WindowId::search_dialog,
+            kovpc::DialogKind::find_text,
             {"┌──────────────────────────────────────┐", "│  Search:                             │",
              "│                                      │", "│                                      │",
              "│                                      │", "│  press Enter for (Accept)            │",
              "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
              "└──────────────────────────────────────┘"}},
         DialogCase{
-            kovpc::WIN_OPTSR,
+            WindowId::search_dialog,
+            kovpc::DialogKind::find_text_back,
             {"┌──────────────────────────────────────┐", "│  Search backward:                    │",
              "│                                      │", "│                                      │",
              "│                                      │", "│  press Enter for (Accept)            │",
              "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
-             "└──────────────────────────────────────┘"},
-            kovpc::FIND_TEXT_BACK},
+             "└──────────────────────────────────────┘"}},
         DialogCase{
-            kovpc::WIN_OPTSR,
+            WindowId::search_dialog,
+            kovpc::DialogKind::find_bytes,
             {"┌──────────────────────────────────────┐", "│  Search bytes (hex digits):          │",
              "│                                      │", "│                                      │",
              "│                                      │", "│  press Enter for (Accept)            │",
              "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
-             "└──────────────────────────────────────┘"},
-            kovpc::FIND_BYTES},
+             "└──────────────────────────────────────┘"}},
         DialogCase{
-            kovpc::WIN_OPTSR,
+            WindowId::search_dialog,
+            kovpc::DialogKind::find_bytes_back,
             {"┌──────────────────────────────────────┐", "│  Search bytes backward (hex digits): │",
              "│                                      │", "│                                      │",
              "│                                      │", "│  press Enter for (Accept)            │",
              "│  press Esc   for (Abort)             │", "│  press Backspace to (Modify)         │",
-             "└──────────────────────────────────────┘"},
-            kovpc::FIND_BYTES_BACK},
+             "└──────────────────────────────────────┘"}},
         DialogCase{
-            kovpc::WIN_OPTG,
+            WindowId::goto_dialog,
+            kovpc::DialogKind::go_to,
             {"┌──────────────────────────────────────┐", "│  Go to record number or time:        │",
              "│  (1 to 74, hh:mm:ss or hh:mm:ss:cc)  │", "│                                      │",
              "│                                      │", "│  press Enter for (Accept)            │",
@@ -262,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The key help covers the main area exactly; the frame's bottom row, its
 // spare row, takes the cursor and keeps what was there.
 TEST_F(LayoutTest, KeyHelpOverTheMainArea) {
-  draw(kovpc::WIN_KOVH);
+  open(WindowId::key_help);
+  kovpc::draw_key_help(console, 20);
   const std::vector<std::string> want = expected({
       "┌─────────────────────────────────── Keys ───────────────────────────────────┐",
       "│ Main window                              Pull-down menus                   │",
@@ -285,21 +279,20 @@ TEST_F(LayoutTest, KeyHelpOverTheMainArea) {
       "│                      Press any key to close this help                      │",
       "└────────────────────────────────────────────────────────────────────────────┘",
   });
-  EXPECT_EQ(rows_of(kovpc::WIN_KOVH, 20), want) << kovtest::dump();
-  EXPECT_EQ(kovtest::row(23), std::string(80, '.'));
-  EXPECT_EQ(kovtest::row(2), std::string(80, '.'));
-  EXPECT_EQ(kovtest::cells(3, 1, 1) + kovtest::cells(3, 80, 80), "..");
+  EXPECT_EQ(rows_of(WindowId::key_help, 20), want) << dump();
+  EXPECT_EQ(row(23), std::string(80, '.'));
+  EXPECT_EQ(row(2), std::string(80, '.'));
+  EXPECT_EQ(cells(3, 1, 1) + cells(3, 80, 80), "..");
   // Black on cyan, the headings red.
-  EXPECT_EQ(kovtest::attrs(4, 2, 79),
+  EXPECT_EQ(attrs(4, 2, 79),
             attr_runs({{2, 0x30}, {11, 0x34}, {30, 0x30}, {15, 0x34}, {20, 0x30}}));
-  EXPECT_EQ(kovtest::attrs(11, 2, 79), attr_runs({{43, 0x30}, {7, 0x34}, {28, 0x30}}));
-  EXPECT_EQ(kovtest::attrs(12, 2, 79), attr_runs({{78, 0x30}}));
+  EXPECT_EQ(attrs(11, 2, 79), attr_runs({{43, 0x30}, {7, 0x34}, {28, 0x30}}));
+  EXPECT_EQ(attrs(12, 2, 79), attr_runs({{78, 0x30}}));
 }
 
 TEST_F(LayoutTest, CloseDialogBox) {
-  std::strcpy(kovpc::filename_buf, "trace.kov");
-  kovpc::buf_idx = 9;
-  draw(kovpc::WIN_OPTFC);
+  open(WindowId::close_dialog);
+  kovpc::draw_close_dialog(console, "trace.kov");
   const std::vector<std::string> want = expected({
       "┌──────────────────────────────────────┐",
       "│  Do you really want to close file:   │",
@@ -311,46 +304,36 @@ TEST_F(LayoutTest, CloseDialogBox) {
       "│                                      │",
       "└──────────────────────────────────────┘",
   });
-  EXPECT_EQ(rows_of(kovpc::WIN_OPTFC, 9), want) << kovtest::dump();
-  EXPECT_EQ(kovtest::cells(19, 20, 59), std::string(40, '.'));
-  EXPECT_EQ(kovtest::attrs(13, 20, 59), attr_runs({{3, 0x30}, {30, 0x50}, {7, 0x30}}));
+  EXPECT_EQ(rows_of(WindowId::close_dialog, 9), want) << dump();
+  EXPECT_EQ(cells(19, 20, 59), std::string(40, '.'));
+  EXPECT_EQ(attrs(13, 20, 59), attr_runs({{3, 0x30}, {30, 0x50}, {7, 0x30}}));
   for (int r : {10, 11, 12, 14, 15, 16, 17, 18}) {
-    EXPECT_EQ(kovtest::attrs(r, 20, 59), attr_runs({{40, 0x30}})) << "row " << r;
+    EXPECT_EQ(attrs(r, 20, 59), attr_runs({{40, 0x30}})) << "row " << r;
   }
-  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::hidden);
+  EXPECT_EQ(console.cursor_shape(), con::CursorShape::hidden);
 }
 
-// The field shows 30 characters at most: the name's end when it is longer.
+// The field shows 30 characters at most: the name's end when it is longer,
+// each character as the screen's code page can show it.
 TEST_F(LayoutTest, CloseDialogName) {
   const std::string forty = "0123456789abcdefghijklmnopqrstuvwxyzABCD";
   const struct {
     std::string name;
-    std::uint8_t typed;  // buf_idx
-    std::string shown;   // columns 4-33 of the field row
+    std::string shown;  // columns 4-33 of the field row
   } cases[] = {
-      {"", 0, "No file is openning.          "},
-      {"", 12, "No file is openning.          "},  // a failed open emptied the name
-      {forty, 40, forty.substr(10)},
-      {forty.substr(0, 30), 30, forty.substr(0, 30)},
-      {forty.substr(0, 29), 29, forty.substr(0, 29) + " "},
-      // Loaded again with Enter without typing: buf_idx is 0, and the name
-      // must still keep to the field.
-      {forty, 0, forty.substr(10)},
+      {"", "No file is openning.          "},
+      {forty, forty.substr(10)},
+      {forty.substr(0, 30), forty.substr(0, 30)},
+      {forty.substr(0, 29), forty.substr(0, 29) + " "},
+      {"caf\xC3\xA9 \xE2\x82\xAC.kov", "caf\x82 ?.kov" + std::string(20, ' ')},
   };
   for (const auto& c : cases) {
     SetUp();
-    std::strcpy(kovpc::filename_buf, c.name.c_str());
-    kovpc::buf_idx = c.typed;
-    draw(kovpc::WIN_OPTFC);
-    EXPECT_EQ(kovtest::cells(13, 23, 52), c.shown) << c.name << " / " << int{c.typed};
-    EXPECT_EQ(kovtest::cells(13, 53, 59), cp437("      │")) << c.name;
+    open(WindowId::close_dialog);
+    kovpc::draw_close_dialog(console, c.name);
+    EXPECT_EQ(cells(13, 23, 52), c.shown) << c.name;
+    EXPECT_EQ(cells(13, 53, 59), cp437("      │")) << c.name;
   }
-}
-
-TEST_F(LayoutTest, UnknownWindowNumbersDrawNothing) {
-  const auto before = kovtest::snapshot();
-  for (int win : {0, 16, 255}) kovpc::win_formater(static_cast<std::uint8_t>(win));
-  EXPECT_EQ(kovtest::snapshot(), before);
 }
 
 }  // namespace

@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "capture/flags.h"
-#include "capture/ring.h"
 #include "shell_fixture.h"
-#include "text/form.h"
 
 namespace kovtest {
 namespace {
@@ -23,7 +20,7 @@ class FindKeysTest : public ShellTest {
     ShellTest::SetUp();
     add_capture("calls.kov", calls_capture());
     open_file("calls.kov");
-    ASSERT_EQ(kovpc::raw.item_am, 24);
+    ASSERT_EQ(session.loaded.analysis.index.size(), 24);
   }
   // The status block's first row for record `number` (1-based) of 24.
   static std::string block(int number) {
@@ -31,15 +28,15 @@ class FindKeysTest : public ShellTest {
     row.resize(39, ' ');
     return padded(row + "msg_len: 11 ");
   }
-  static void search(const std::string& text) { type("/" + text + "\r"); }
+  void search(const std::string& text) { type("/" + text + "\r"); }
 };
 
 TEST_F(FindKeysTest, SlashFindsTheLineSelectsItsRecordAndRemembersTheText) {
   type("/");
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTSR);
+  EXPECT_EQ(window_on_top(), kovpc::WindowId::search_dialog);
   EXPECT_EQ(cells(11, 20, 59), cp437("│  Search:                             │"));
   type("5551203\r");
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(window_on_top(), std::nullopt);
   EXPECT_EQ(main_rows(1, 3), (std::vector<std::string>{
                                  "ATD5551203",
                                  "10:00:14:50   11  bytes AT CMD   <- DCE",
@@ -73,19 +70,19 @@ TEST_F(FindKeysTest, NextPreviousWrapAndTheLastMatch) {
             (std::vector<std::string>{"ATD5551211", "10:00:46:50   11  bytes AT CMD   <- DCE",
                                       "CONNECT"}));
   EXPECT_EQ(status_row().substr(55), padded("Continued from the end").substr(0, 25));
-  EXPECT_EQ(kovpc::raw.item_idx, 22);
+  EXPECT_EQ(session.selection.record, 22);
   // The last match: n goes round to the first.
   press('n');
   EXPECT_EQ(main_rows(1, 1)[0], "ATD5551200");
-  EXPECT_EQ(kovpc::raw.item_idx, 0);
+  EXPECT_EQ(session.selection.record, 0);
   // ? searches backward from the top line.
   type("?CONNECT\r");
   EXPECT_EQ(main_rows(1, 1)[0], "CONNECT");
-  EXPECT_EQ(kovpc::raw.item_idx, 23);
+  EXPECT_EQ(session.selection.record, 23);
   // Enter alone searches for the last text again, the dialog's way.
   type("/\r");
   EXPECT_EQ(main_rows(1, 1)[0], "CONNECT");
-  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_EQ(session.selection.record, 1);
 }
 
 TEST_F(FindKeysTest, SearchFromTheLastPage) {
@@ -113,7 +110,7 @@ TEST_F(FindKeysTest, NoMatchSaysSoAndChangesNothing) {
   search("5559999");
   EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23));
   EXPECT_EQ(status_row(), padded(" Not found: 5559999"));
-  EXPECT_EQ(kovpc::raw.item_idx, 0);
+  EXPECT_EQ(session.selection.record, 0);
   EXPECT_EQ(main_rows(1, 1)[0], "ATD5551205");  // line 21
   // A long text is cut to fit the row.
   search(std::string(75, 'x'));
@@ -153,28 +150,28 @@ TEST_F(FindKeysTest, HexViewSearchesTheRingForBytes) {
   type("/");
   EXPECT_EQ(cells(11, 20, 59), cp437("│  Search bytes (hex digits):          │"));
   type("35 35 35 31 32 30 31\r");  // "5551201"
-  EXPECT_EQ(kovpc::raw.line_no, 2);
+  EXPECT_EQ(session.hex_view.top_line(), 2);
   EXPECT_EQ(cells(3, 2, 7), "0020 :");
-  EXPECT_EQ(kovpc::raw.item_idx, 2);
+  EXPECT_EQ(session.selection.record, 2);
   EXPECT_EQ(status_row(), block(3));
   EXPECT_EQ(attr(2 + 7 + 4 * 4, 3), 0x4F);  // its header (0x24) in red
   // Blanks do not matter, nor the case of the digits.
   type("/0d0a434f\r");  // CR LF "CO" from line 3 on: record 3's, at 0x3C
-  EXPECT_EQ(kovpc::raw.line_no, 3);
-  EXPECT_EQ(kovpc::raw.item_idx, 3);
+  EXPECT_EQ(session.hex_view.top_line(), 3);
+  EXPECT_EQ(session.selection.record, 3);
   type("?0D 0A 43 4F\r");  // back from line 3: record 1's, at 0x18
-  EXPECT_EQ(kovpc::raw.line_no, 1);
-  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_EQ(session.hex_view.top_line(), 1);
+  EXPECT_EQ(session.selection.record, 1);
   press('N');  // round the ring start to record 23's
-  EXPECT_EQ(kovpc::raw.line_no, (kovpc::raw.item_pos[23] + 6) / 16);
-  EXPECT_EQ(kovpc::raw.item_idx, 23);
+  EXPECT_EQ(session.hex_view.top_line(), (session.loaded.analysis.index.positions[23] + 6) / 16);
+  EXPECT_EQ(session.selection.record, 23);
   EXPECT_EQ(status_row(), block(24).substr(0, 55) + padded("Continued from the end").substr(0, 25));
   // Zeros: first on record 23's fill byte (0x1AF), just before the free
   // space: the record is selected.
   press(key::home);
   type("/00 00 00 00\r");
-  EXPECT_EQ(kovpc::raw.line_no, 0x1A);
-  EXPECT_EQ(kovpc::raw.item_idx, 23);
+  EXPECT_EQ(session.hex_view.top_line(), 0x1A);
+  EXPECT_EQ(session.selection.record, 23);
 }
 
 // A match in free ring space selects nothing: the selection stays, and the
@@ -185,14 +182,14 @@ TEST_F(FindKeysTest, HexMatchInFreeSpaceKeepsTheSelection) {
   press(key::page_down);
   press(key::page_down);  // line 40, offset 0x280
   type("/00 00 00 00\r");
-  EXPECT_EQ(kovpc::raw.line_no, 0x29);
-  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_EQ(session.hex_view.top_line(), 0x29);
+  EXPECT_EQ(session.selection.record, 1);
   EXPECT_EQ(status_row(), block(2).substr(0, 55) + padded("In no record shown").substr(0, 25));
   // Backward from the first line: round the ring start, and said so too.
   press(key::home);
   press('N');
-  EXPECT_EQ(kovpc::raw.line_no, kovpc::kRingLines - 1);
-  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_EQ(session.hex_view.top_line(), kovpc::kRingLines - 1);
+  EXPECT_EQ(session.selection.record, 1);
   EXPECT_EQ(status_row(), block(2).substr(0, 55) + padded("From end, in no record").substr(0, 25));
 }
 
@@ -207,22 +204,22 @@ TEST_F(FindKeysTest, HexMatchInARecordTheFilterLeftOut) {
   press(key::alt_p);
   choose_entry(1);  // DTE-DCE alone
   press(key::esc);
-  ASSERT_EQ(kovpc::raw.item_am, 2);
+  ASSERT_EQ(session.loaded.analysis.index.size(), 2);
   press(key::f1);
   press(key::right);
   type("/00 81 7F\r");
-  EXPECT_EQ(kovpc::raw.line_no, 1);
-  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_EQ(session.hex_view.top_line(), 1);
+  EXPECT_EQ(session.selection.record, 1);
   EXPECT_EQ(status_row().substr(55), padded("In no record shown").substr(0, 25));
   press('n');  // the only match again, from the start of the ring
-  EXPECT_EQ(kovpc::raw.line_no, 1);
+  EXPECT_EQ(session.hex_view.top_line(), 1);
   EXPECT_EQ(status_row().substr(55), padded("From start, in no record").substr(0, 25));
   // Bytes of the shown record after it still select it.
   type("?0D 0A 4F 4B\r");
-  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_EQ(session.selection.record, 1);
   type("?41 54 44\r");  // "ATD": record 1 of those shown
-  EXPECT_EQ(kovpc::raw.item_idx, 0);
-  EXPECT_EQ(kovpc::raw.line_no, 0);
+  EXPECT_EQ(session.selection.record, 0);
+  EXPECT_EQ(session.hex_view.top_line(), 0);
 }
 
 TEST_F(FindKeysTest, HexTextThatIsNoBytesSaysWhy) {
@@ -254,7 +251,7 @@ TEST_F(FindKeysTest, EachViewRemembersItsOwnPattern) {
   press(key::f1);
   press('n');
   EXPECT_EQ(main_rows(1, 1)[0], "CONNECT");
-  EXPECT_EQ(kovpc::raw.item_idx, 3);
+  EXPECT_EQ(session.selection.record, 3);
 }
 
 TEST_F(FindKeysTest, WithoutAFileTheKeysSayWhy) {
@@ -263,7 +260,7 @@ TEST_F(FindKeysTest, WithoutAFileTheKeysSayWhy) {
   press(key::enter);  // Yes
   for (const char key : {'/', '?', 'n', 'N'}) {
     press(key);
-    EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV) << key;
+    EXPECT_EQ(window_on_top(), std::nullopt) << key;
     EXPECT_EQ(status_row(), padded(" No file is currently openning.")) << key;
     EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(start_screen_, 23)) << key;
   }

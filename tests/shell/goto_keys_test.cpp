@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "capture/flags.h"
-#include "capture/ring.h"
 #include "shell_fixture.h"
 
 namespace kovtest {
@@ -20,14 +18,14 @@ class GotoKeysTest : public ShellTest {
     ShellTest::SetUp();
     add_capture("calls.kov", calls_capture());
     open_file("calls.kov");
-    ASSERT_EQ(kovpc::raw.item_am, 24);
+    ASSERT_EQ(session.loaded.analysis.index.size(), 24);
   }
 };
 
 TEST_F(GotoKeysTest, TheDialogSaysWhatItTakes) {
   const auto view = snapshot();
   press('g');
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTG);
+  EXPECT_EQ(window_on_top(), kovpc::WindowId::goto_dialog);
   EXPECT_EQ(cells(11, 20, 59), cp437("│  Go to record number or time:        │"));
   EXPECT_EQ(cells(12, 20, 59), cp437("│  (1 to 24, hh:mm:ss or hh:mm:ss:cc)  │"));
   type("12");
@@ -56,7 +54,7 @@ TEST_F(GotoKeysTest, NumbersAndTimesSelectARecordAndShowItsHeadline) {
   };
   for (const auto& c : cases) {
     type(std::string("g") + c.typed + "\r");
-    EXPECT_EQ(kovpc::raw.item_idx, c.selected) << c.typed;
+    EXPECT_EQ(session.selection.record, c.selected) << c.typed;
     EXPECT_EQ(main_rows(1, 1)[0], c.top) << c.typed;
     EXPECT_EQ(attr(2, 3), 0x1C) << c.typed;  // in the colour of the selection
     EXPECT_EQ(status_row().substr(0, 24),
@@ -87,7 +85,7 @@ TEST_F(GotoKeysTest, WhatIsNoRecordSaysWhyAndChangesNothing) {
     type(std::string("g") + c.typed + "\r");
     EXPECT_EQ(status_row(), padded(c.said)) << c.typed;
     EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23)) << c.typed;
-    EXPECT_EQ(kovpc::raw.item_idx, 0) << c.typed;
+    EXPECT_EQ(session.selection.record, 0) << c.typed;
   }
   type("g\r");  // nothing typed: nothing done
   EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(view, 23));
@@ -97,7 +95,7 @@ TEST_F(GotoKeysTest, WhatIsNoRecordSaysWhyAndChangesNothing) {
 TEST_F(GotoKeysTest, InTheHexViewTheRecordsFirstByte) {
   press(key::f1);
   type("g3\r");
-  EXPECT_EQ(kovpc::raw.item_idx, 2);
+  EXPECT_EQ(session.selection.record, 2);
   EXPECT_EQ(cells(3, 2, 9), "0020 :  ");    // record 3 starts at 0x24
   EXPECT_EQ(attr(2 + 7 + 4 * 4, 3), 0x4F);  // its header in red
   type("g10:00:47\r");
@@ -115,13 +113,13 @@ TEST_F(GotoKeysTest, NumbersCountTheFilteredRecords) {
   press(key::alt_p);
   choose_entry(1);  // DTE-DCE alone
   press(key::esc);
-  ASSERT_EQ(kovpc::raw.item_am, 2);
+  ASSERT_EQ(session.loaded.analysis.index.size(), 2);
   type("g2\r");
   EXPECT_EQ(main_rows(1, 1)[0], "10:00:02:00   6   bytes AT CMD   <- DCE");
   type("g3\r");
   EXPECT_EQ(status_row(), padded(" No record 3: the records are 1 to 2"));
   type("g10:00:01\r");
-  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_EQ(session.selection.record, 1);
 }
 
 // A monitor that ran for days: hours past 99, and past 255, compare in full.
@@ -144,7 +142,7 @@ TEST_F(GotoKeysTest, TimesOfManyHours) {
   };
   for (const auto& c : cases) {
     type(c.typed);
-    EXPECT_EQ(kovpc::raw.item_idx, c.selected) << c.typed;
+    EXPECT_EQ(session.selection.record, c.selected) << c.typed;
     EXPECT_EQ(main_rows(1, 1)[0], c.top) << c.typed;
   }
 }
@@ -154,7 +152,7 @@ TEST_F(GotoKeysTest, WithoutAFileGSaysWhy) {
   choose_entry(1);    // Close
   press(key::enter);  // Yes
   press('g');
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(window_on_top(), std::nullopt);
   EXPECT_EQ(status_row(), padded(" No file is currently openning."));
 }
 

@@ -25,12 +25,12 @@ TEST_F(HelpWindowTest, AnyKeyPutsTheScreenBackExactly) {
     for (const con::Key close : {con::Key::character('x'), key::esc, key::down, key::f2}) {
       SCOPED_TRACE(std::to_string(int(open.kind)) + " " + std::to_string(int(close.kind)));
       press(open);
-      EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOVH);
+      EXPECT_EQ(window_on_top(), kovpc::WindowId::key_help);
       EXPECT_EQ(row(3), cp437("│┌─────────────────────────────────── Keys "
                               "───────────────────────────────────┐│"));
       EXPECT_EQ(row(2) + row(23) + row(24) + row(25), around);  // only the main area is covered
       press(close);  // the whole key is the help's: the view does not scroll
-      EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+      EXPECT_EQ(window_on_top(), std::nullopt);
       EXPECT_EQ(snapshot(), view) << dump();
     }
   }

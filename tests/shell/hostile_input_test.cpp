@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "capture/flags.h"
-#include "capture/names.h"
-#include "capture/ring.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
-#include "text/form.h"
 
 namespace kovtest {
 namespace {
@@ -27,8 +23,8 @@ TEST_F(ShellTest, KeysFasterThanTheScreenAreAllHandled) {
   const std::string one_by_one = snapshot();
 
   open_file("a.kov");
-  for (const con::Key scan : scans) kovpc::console().push_key(scan);
-  while (kovpc::console().key_pending()) kovpc::dispatch_key();
+  for (const con::Key scan : scans) console.push_key(scan);
+  while (console.key_pending()) kovpc::dispatch_key(session);
   EXPECT_EQ(snapshot(), one_by_one) << dump();
 }
 
@@ -40,9 +36,9 @@ TEST_F(ShellTest, FilesThatAreNoCaptureAreRefused) {
   add_capture("trailer.kov", "head 9000\n");
   add_capture("empty_ring.kov", "head 40\ntail 40\n");
   add_capture("longer.kov", "record at 0 1 \"A\"\n");
-  files_.files["longer.kov"].push_back(0);
-  files_.files["zero.kov"] = {};
-  files_.files["README.md"] = MemoryFiles::Bytes(9000, '#');
+  files.files["longer.kov"].push_back(0);
+  files.files["zero.kov"] = {};
+  files.files["README.md"] = MemoryFiles::Bytes(9000, '#');
   struct Case {
     const char* name;
     std::string row24, row25;  // the status line, without trailing blanks
@@ -59,19 +55,19 @@ TEST_F(ShellTest, FilesThatAreNoCaptureAreRefused) {
        "Damaged capture file: ring head 9000, tail 0 (0-8191 expected)"},
       {"none.kov", "File Open Error: none.kov: No such file or directory", ""},
   };
-  const auto status = [](int r) {
-    std::string text = row(r);
+  const auto status = [](const Viewer& viewer, int r) {
+    std::string text = viewer.row(r);
     return text.erase(text.find_last_not_of(' ') + 1);
   };
   // Nothing loaded: nothing is, and the screen stays the start screen.
   for (const Case& c : cases) {
-    start_shell();
-    kovpc::set_file_access(&files_);
-    open_file(c.name);
-    EXPECT_EQ(status(24), c.row24) << c.name;
-    EXPECT_EQ(status(25), c.row25) << c.name;
-    EXPECT_EQ(kovpc::msg_flag.file_open, 0) << c.name;
-    EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(start_screen_, 23)) << c.name;
+    Viewer fresh;
+    fresh.files = files;
+    fresh.open_file(c.name);
+    EXPECT_EQ(status(fresh, 24), c.row24) << c.name;
+    EXPECT_EQ(status(fresh, 25), c.row25) << c.name;
+    EXPECT_FALSE(fresh.session.loaded.open) << c.name;
+    EXPECT_EQ(snapshot_rows(fresh.snapshot(), 23), snapshot_rows(start_screen_, 23)) << c.name;
   }
 
   // Over a capture shown with a filter, paged and a record selected.
@@ -83,23 +79,24 @@ TEST_F(ShellTest, FilesThatAreNoCaptureAreRefused) {
   press(key::page_down);
   press(key::right);
   const std::string view = snapshot_rows(snapshot(), 23);
-  const std::string text(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am);
-  const std::vector<std::uint8_t> ring(kovpc::Mon_Buf, kovpc::Mon_Buf + kovpc::kCaptureFileSize);
+  const std::string text = analysed_text();
+  const kovpc::Capture capture = session.loaded.capture;
   for (const Case& c : cases) {
     open_file(c.name);
-    EXPECT_EQ(status(24), c.row24) << c.name;
+    EXPECT_EQ(status(*this, 24), c.row24) << c.name;
     EXPECT_EQ(snapshot_rows(snapshot(), 23), view) << c.name;
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(kovpc::form.ptr), kovpc::form.am), text);
-    EXPECT_EQ(std::vector<std::uint8_t>(kovpc::Mon_Buf, kovpc::Mon_Buf + kovpc::kCaptureFileSize),
-              ring);
-    EXPECT_EQ(kovpc::raw.item_idx, 1) << c.name;
-    EXPECT_EQ(kovpc::raw.item_am, 24) << c.name;
-    EXPECT_STREQ(kovpc::filename_buf, "calls.kov");
-    EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x02);
+    EXPECT_EQ(analysed_text(), text);
+    EXPECT_EQ(session.loaded.capture.ring, capture.ring);
+    EXPECT_EQ(session.loaded.capture.head, capture.head);
+    EXPECT_EQ(session.loaded.capture.tail, capture.tail);
+    EXPECT_EQ(session.selection.record, 1) << c.name;
+    EXPECT_EQ(session.loaded.analysis.index.size(), 24) << c.name;
+    EXPECT_EQ(session.loaded.name, "calls.kov");
+    EXPECT_EQ(session.filter.protocols, 0x02);
   }
   // The view goes on where it was.
   press(key::down);
-  EXPECT_NE(status(24).find("msg_no/(total)= 2/(24)"), std::string::npos) << dump();
+  EXPECT_NE(status(*this, 24).find("msg_no/(total)= 2/(24)"), std::string::npos) << dump();
 }
 
 // The reload after a filter change reads the file again: when it has become
@@ -110,21 +107,21 @@ TEST_F(ShellTest, ReloadOfAFileThatBecameNoCaptureKeepsTheView) {
   open_file("calls.kov");
   press(key::right);
   const std::string view = snapshot_rows(snapshot(), 23);
-  files_.files["calls.kov"].resize(8000);  // cut short on disk
+  files.files["calls.kov"].resize(8000);  // cut short on disk
   press(key::alt_p);
   choose_entry(2);  // X.75 alone
   press(key::esc);
   EXPECT_EQ(row(24), "File Open Error: calls.kov: Not a capture file: 8000 of 8200 bytes" +
                          std::string(14, ' '));
   EXPECT_EQ(snapshot_rows(snapshot(), 23), view) << dump();
-  EXPECT_EQ(kovpc::raw.item_am, 24);
-  EXPECT_EQ(kovpc::raw.item_idx, 1);
+  EXPECT_EQ(session.loaded.analysis.index.size(), 24);
+  EXPECT_EQ(session.selection.record, 1);
   // The Prtcl menu shows the filter of the text shown.
-  EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x01);
+  EXPECT_EQ(session.filter.protocols, 0x01);
   press(key::alt_p);
   EXPECT_EQ(marks(), "x    ");
   press(key::esc);
-  EXPECT_EQ(kovpc::raw.item_am, 24);
+  EXPECT_EQ(session.loaded.analysis.index.size(), 24);
 }
 
 }  // namespace

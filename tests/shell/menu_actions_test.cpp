@@ -4,13 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "capture/flags.h"
-#include "capture/ring.h"
 #include "screen/menus.h"
 #include "shell/filter_toggle.h"
 #include "shell/menu_keys.h"
 #include "shell_fixture.h"
-#include "text/form.h"
 
 namespace kovtest {
 namespace {
@@ -45,9 +42,9 @@ TEST_F(MenuActionTest, PrtclEntriesMarkAndKeepTheMenuOpen) {
   press(key::alt_p);
   choose_entry(2);  // X.75 while ALL is on
   EXPECT_EQ(marks(), "  x  ");
-  EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x04);
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTP);
-  EXPECT_EQ(kovpc::msg_flag.filter, 1);
+  EXPECT_EQ(session.filter.protocols, 0x04);
+  EXPECT_EQ(window_on_top(), kovpc::WindowId::prtcl_menu);
+  EXPECT_TRUE(session.filter_changed);
   // Redrawn with the highlight on the chosen entry.
   EXPECT_EQ(attrs(5, 9, 28), attr_runs({{1, 0x30}, {2, 0x20}, {1, 0x24}, {14, 0x20}, {2, 0x30}}));
 
@@ -56,11 +53,11 @@ TEST_F(MenuActionTest, PrtclEntriesMarkAndKeepTheMenuOpen) {
   EXPECT_EQ(marks(), " xxx ");
   choose_entry(4);  // the fourth: ALL alone
   EXPECT_EQ(marks(), "x    ");
-  EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x01);
+  EXPECT_EQ(session.filter.protocols, 0x01);
 
   choose_entry(0);  // ALL while ALL is on: none
   EXPECT_EQ(marks(), "     ");
-  EXPECT_EQ(kovpc::to_byte(kovpc::prtcl_flag), 0x00);
+  EXPECT_EQ(session.filter.protocols, 0x00);
 
   choose_entry(2);
   choose_entry(2);  // again: the mark goes
@@ -76,8 +73,8 @@ TEST_F(MenuActionTest, ChannelEntries) {
   EXPECT_EQ(marks(), " xx ");
   choose_entry(3);  // B 1, B 2 and D: ALL
   EXPECT_EQ(marks(), "x   ");
-  EXPECT_EQ(kovpc::to_byte(kovpc::ch_flag), 0x01);
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTC);
+  EXPECT_EQ(session.filter.channels, 0x01);
+  EXPECT_EQ(window_on_top(), kovpc::WindowId::channel_menu);
 }
 
 // Moving between menus keeps the pending filter change; without a file the
@@ -86,11 +83,11 @@ TEST_F(MenuActionTest, FilterChangeBeforeAnyLoad) {
   press(key::alt_p);
   choose_entry(2);
   press(key::right);
-  EXPECT_EQ(kovpc::msg_flag.filter, 1);
+  EXPECT_TRUE(session.filter_changed);
   press(key::esc);
-  EXPECT_EQ(kovpc::msg_flag.filter, 0);
-  EXPECT_EQ(kovpc::msg_flag.file_open, 0);
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_FALSE(session.filter_changed);
+  EXPECT_FALSE(session.loaded.open);
+  EXPECT_EQ(window_on_top(), std::nullopt);
   EXPECT_EQ(status_row(), " no data available" + std::string(62, ' '));
   const auto now = snapshot();
   EXPECT_EQ(snapshot_rows(now, 23), snapshot_rows(start_screen_, 23));
@@ -99,34 +96,34 @@ TEST_F(MenuActionTest, FilterChangeBeforeAnyLoad) {
 TEST_F(MenuActionTest, FilterThatLetsNothingThrough) {
   add_capture("a.kov", long_capture());
   open_file("a.kov");
-  ASSERT_EQ(kovpc::raw.item_am, 24);
+  ASSERT_EQ(session.loaded.analysis.index.size(), 24);
 
   press(key::alt_p);
   choose_entry(2);  // X.75 only: the capture has DTE-DCE records alone
   press(key::esc);
-  EXPECT_EQ(kovpc::raw.item_am, 0);
-  EXPECT_EQ(kovpc::msg_flag.file_open, 1);
-  EXPECT_EQ(kovpc::msg_flag.filter, 0);
+  EXPECT_EQ(session.loaded.analysis.index.size(), 0);
+  EXPECT_TRUE(session.loaded.open);
+  EXPECT_FALSE(session.filter_changed);
   EXPECT_EQ(status_row(), " no data available" + std::string(62, ' '));
   for (int r = 3; r <= 22; ++r) EXPECT_EQ(cells(r, 2, 79), std::string(78, ' ')) << r;
 
   for (const con::Key scan : {key::f1, key::page_down}) {
-    kovpc::status_msg("");
+    session.screen.say("");
     press(scan);
     EXPECT_EQ(status_row(), " no data available" + std::string(62, ' ')) << int(scan.kind);
   }
   // Mode with nothing indexed: the choice is kept, no view is drawn.
   press(key::alt_m);
   choose_entry(0);
-  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
-  EXPECT_EQ(kovpc::msg_flag.switching, 0);
+  EXPECT_FALSE(text_view_shown());
+  EXPECT_FALSE(session.switch_pending);
   for (int r = 3; r <= 22; ++r) EXPECT_EQ(cells(r, 2, 79), std::string(78, ' ')) << r;
 
   // Changing the filter back shows the records again, in the mode chosen.
   press(key::alt_p);
   choose_entry(0);
   press(key::esc);
-  EXPECT_EQ(kovpc::raw.item_am, 24);
+  EXPECT_EQ(session.loaded.analysis.index.size(), 24);
   EXPECT_NE(cells(3, 2, 79), std::string(78, ' ')) << dump();
 }
 
@@ -140,29 +137,29 @@ TEST_F(MenuActionTest, ModeSwitchesTheViewAndBack) {
   press(key::alt_m);
   EXPECT_EQ(marks(), " x");
   choose_entry(1);
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(window_on_top(), std::nullopt);
   EXPECT_EQ(snapshot(), text_page) << dump();
 
   press(key::alt_m);
   choose_entry(0);  // Hexdecimal Mode
-  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
-  EXPECT_EQ(kovpc::msg_flag.switching, 0);
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_FALSE(text_view_shown());
+  EXPECT_FALSE(session.switch_pending);
+  EXPECT_EQ(window_on_top(), std::nullopt);
   const auto hex = snapshot();
   EXPECT_NE(hex, text_page);
 
   press(key::alt_m);
   EXPECT_EQ(marks(), "x ");
   choose_entry(1);  // Text Mode: the same text page
-  EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
+  EXPECT_TRUE(text_view_shown());
   EXPECT_EQ(snapshot(), text_page) << dump();
 
   // F1 does the same from the main window.
   press(key::f1);
-  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
+  EXPECT_FALSE(text_view_shown());
   EXPECT_EQ(snapshot(), hex) << dump();
   press(key::f1);
-  EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
+  EXPECT_TRUE(text_view_shown());
   EXPECT_EQ(snapshot(), text_page) << dump();
 }
 
@@ -171,15 +168,15 @@ TEST_F(MenuActionTest, ModeSwitchesTheViewAndBack) {
 TEST_F(MenuActionTest, ModeWithoutAFile) {
   press(key::alt_m);
   choose_entry(1);
-  EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
-  EXPECT_EQ(kovpc::msg_flag.switching, 0);
+  EXPECT_TRUE(text_view_shown());
+  EXPECT_FALSE(session.switch_pending);
   EXPECT_EQ(snapshot(), start_screen_);
   press(key::alt_m);
   choose_entry(0);
-  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
+  EXPECT_FALSE(text_view_shown());
   add_capture("a.kov", long_capture());
   open_file("a.kov");
-  EXPECT_EQ(kovpc::msg_flag.file_mode, 1);
+  EXPECT_TRUE(text_view_shown());
 }
 
 // A file loaded while Hexdecimal Mode is chosen through the filter's
@@ -194,27 +191,31 @@ TEST_F(MenuActionTest, ReloadInHexModeKeepsTheHexView) {
   choose_entry(0);
   choose_entry(0);  // ALL off and on again: a reload with the same filter
   press(key::esc);
-  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
-  EXPECT_EQ(kovpc::msg_flag.filter, 0);
+  EXPECT_FALSE(text_view_shown());
+  EXPECT_FALSE(session.filter_changed);
   EXPECT_NE(snapshot(), text_page);
   EXPECT_NE(snapshot(), start_screen_);
   press(key::f1);
   EXPECT_EQ(snapshot(), text_page) << dump();
 }
 
+const Viewer* exiting = nullptr;
+
 void show_exit_screen() {
   bool blank = true;
   for (int r = 1; r <= 25; ++r) {
-    blank = blank && row(r) == std::string(80, ' ') && attrs(r) == attr_runs({{80, 0x0F}});
+    blank = blank && exiting->row(r) == std::string(80, ' ') &&
+            exiting->attrs(r) == attr_runs({{80, 0x0F}});
   }
   std::fprintf(stderr, "screen %s, cursor %d\n", blank ? "blank" : "not blank",
-               static_cast<int>(kovpc::console().cursor_shape()));
+               static_cast<int>(exiting->console.cursor_shape()));
 }
 
 // File / Exit is the normal way out: status 0.
 TEST_F(MenuActionTest, FileExitClearsTheScreenAndEnds) {
   EXPECT_EXIT(
       {
+        exiting = this;
         std::atexit(show_exit_screen);
         press(key::alt_f);
         choose_entry(3);

@@ -4,27 +4,20 @@
 
 #include <cstdint>
 
-#include "capture/flags.h"
-#include "console/clock.h"
 #include "screen/menus.h"
 #include "shell_fixture.h"
 
 namespace kovtest {
 namespace {
 
-std::uint64_t now_ms = 0;
-
 class MenuReachTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    now_ms = 5000;
-    con::set_clock([] { return now_ms; });
+    session.clock = [this] { return now_ms; };
   }
-  void TearDown() override {
-    con::set_clock(nullptr);
-    ShellTest::TearDown();
-  }
+
+  std::uint64_t now_ms = 5000;
 
   // The snapshot with pull-down `scan` opened by its Alt key, then the
   // screen put back as it was.
@@ -40,7 +33,7 @@ class MenuReachTest : public ShellTest {
 TEST_F(MenuReachTest, F10OpensTheFilePullDown) {
   const std::string file_menu = menu_by_alt(key::alt_f);
   press(key::f10);
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTF);
+  EXPECT_EQ(window_on_top(), kovpc::WindowId::file_menu);
   EXPECT_EQ(snapshot(), file_menu);
 }
 
@@ -64,22 +57,22 @@ TEST_F(MenuReachTest, EscThenAMenuLetterWithinASecond) {
   press(key::esc);
   now_ms += 1000;
   press('p');
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTP);
+  EXPECT_EQ(window_on_top(), kovpc::WindowId::prtcl_menu);
 }
 
 TEST_F(MenuReachTest, ALetterTooLateOrNotRightAfterTheEscDoesNothing) {
   press(key::esc);
   now_ms += 1001;
   press('f');
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(window_on_top(), std::nullopt);
   type("\x1bxf");  // another key between them
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(window_on_top(), std::nullopt);
   type("fpcm");  // without an Esc letters are just letters
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(window_on_top(), std::nullopt);
   press(key::alt_p);  // an Esc that closes a menu is the menu's
   press(key::esc);
   press('f');
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+  EXPECT_EQ(window_on_top(), std::nullopt);
   EXPECT_EQ(snapshot(), start_screen_) << dump();
 }
 
@@ -92,8 +85,8 @@ TEST_F(MenuReachTest, RedLettersCarryOutTheirEntry) {
 
   press(key::alt_m);
   press('h');  // Hexdecimal Mode
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
-  EXPECT_EQ(kovpc::msg_flag.file_mode, 0);
+  EXPECT_EQ(window_on_top(), std::nullopt);
+  EXPECT_FALSE(text_view_shown());
   EXPECT_EQ(cells(3, 2, 7), "0000 :");
   press(key::alt_m);
   press('T');
@@ -102,8 +95,8 @@ TEST_F(MenuReachTest, RedLettersCarryOutTheirEntry) {
   // Prtcl stays open, the chosen entry highlighted and marked.
   press(key::alt_p);
   press('x');
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTP);
-  EXPECT_EQ(kovpc::OptSetting[kovpc::MENU_PRTCL], 2);
+  EXPECT_EQ(window_on_top(), kovpc::WindowId::prtcl_menu);
+  EXPECT_EQ(session.menus.highlighted[kovpc::MENU_PRTCL], 2);
   EXPECT_EQ(marks(), "  x  ");
   EXPECT_EQ(attrs(5, 10, 26), attr_runs({{2, 0x20}, {1, 0x24}, {14, 0x20}}));
   press('z');
@@ -121,7 +114,7 @@ TEST_F(MenuReachTest, RedLettersCarryOutTheirEntry) {
 
   press(key::alt_f);
   press('o');  // Open...
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFO);
+  EXPECT_EQ(window_on_top(), kovpc::WindowId::open_dialog);
   type("calls.kov\r");
   EXPECT_EQ(snapshot_rows(snapshot(), 23), snapshot_rows(text_view, 23));
 }

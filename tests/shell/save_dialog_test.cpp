@@ -10,21 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "capture/names.h"
-#include "capture/ring.h"
-#include "load/viewer_bridge.h"
+#include "load/save_text.h"
 #include "shell_fixture.h"
-#include "text/form.h"
 
 namespace kovtest {
 namespace {
 
-constexpr int kFieldRow = 13;   // row 4 of the dialog
 constexpr int kFieldLeft = 23;  // column 4 of the dialog
-
-std::string field() {
-  return cells(kFieldRow, kFieldLeft, kFieldLeft + 34);
-}
 
 std::string padded(const std::string& text) {
   return text + std::string(80 - text.size(), ' ');
@@ -39,11 +31,11 @@ class SaveDialogTest : public ShellTest {
     press(key::page_down);
     press(key::right);
     view_ = snapshot_rows(snapshot(), 23);
-    capture_ = files_.files["trace.kov"];
+    capture_ = files.files["trace.kov"];
   }
 
   // File, Save to File, the name shown erased, NAME typed, Enter.
-  static void save_as(const std::string& name) {
+  void save_as(const std::string& name) {
     press(key::alt_f);
     choose_entry(2);
     erase_field();
@@ -52,18 +44,18 @@ class SaveDialogTest : public ShellTest {
   }
 
   std::string text_of(const std::string& name) {
-    const auto& bytes = files_.files[name];
+    const auto& bytes = files.files[name];
     return std::string(bytes.begin(), bytes.end());
   }
 
-  static std::string saved_text() {
-    const auto bytes = kovpc::saved_text();
+  std::string saved_text() const {
+    const auto bytes = kovpc::saved_text(session.loaded.analysis.text);
     return std::string(bytes.begin(), bytes.end());
   }
 
   // The main screen is the view as it was before the dialog.
   void expect_view_as_before() const {
-    EXPECT_EQ(kovpc::win_active, kovpc::WIN_KOV);
+    EXPECT_EQ(window_on_top(), std::nullopt);
     EXPECT_EQ(snapshot_rows(snapshot(), 23), view_) << dump();
   }
 
@@ -72,9 +64,9 @@ class SaveDialogTest : public ShellTest {
 };
 
 TEST_F(SaveDialogTest, OverAFileThatExistsTheQuestionComesFirst) {
-  files_.files["old.txt"] = {'o', 'l', 'd'};
+  files.files["old.txt"] = {'o', 'l', 'd'};
   save_as("old.txt");
-  ASSERT_EQ(kovpc::win_active, kovpc::WIN_OPTFR);
+  ASSERT_EQ(window_on_top(), kovpc::WindowId::replace_dialog);
   const std::vector<std::string> box = {
       "┌──────────────────────────────────────┐", "│  The file exists. Replace it?        │",
       "│                                      │", "│  old.txt                             │",
@@ -84,21 +76,21 @@ TEST_F(SaveDialogTest, OverAFileThatExistsTheQuestionComesFirst) {
   for (int r = 0; r < 9; ++r) EXPECT_EQ(cells(10 + r, 20, 59), cp437(box[r])) << r;
   // The name in the Close dialog's magenta field, no cursor: nothing to type.
   EXPECT_EQ(attrs(13, 20, 59), attr_runs({{3, 0x30}, {30, 0x50}, {7, 0x30}}));
-  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::hidden);
+  EXPECT_EQ(console.cursor_shape(), con::CursorShape::hidden);
   EXPECT_EQ(text_of("old.txt"), "old");
 
   // Letters and other keys answer nothing.
   type("yYnN ");
   press(key::f1);
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFR);
+  EXPECT_EQ(window_on_top(), kovpc::WindowId::replace_dialog);
   EXPECT_EQ(text_of("old.txt"), "old");
 
   // No: back in the Save dialog with the name as typed, to change it.
   press(key::esc);
-  EXPECT_EQ(kovpc::win_active, kovpc::WIN_OPTFS);
+  EXPECT_EQ(window_on_top(), kovpc::WindowId::save_dialog);
   EXPECT_EQ(field(), "old.txt" + std::string(28, ' '));
-  EXPECT_EQ(kovpc::console().cursor_col(), kFieldLeft + 7);
-  EXPECT_EQ(kovpc::console().cursor_shape(), con::CursorShape::normal);
+  EXPECT_EQ(console.cursor_col(), kFieldLeft + 7);
+  EXPECT_EQ(console.cursor_shape(), con::CursorShape::normal);
   EXPECT_EQ(text_of("old.txt"), "old");
   type("\b\b\bnew.txt\r");
   EXPECT_EQ(text_of("old.new.txt"), saved_text());
@@ -111,7 +103,7 @@ TEST_F(SaveDialogTest, OverAFileThatExistsTheQuestionComesFirst) {
   press(key::esc);
   expect_view_as_before();
   EXPECT_EQ(text_of("old.txt"), "old");
-  EXPECT_STREQ(kovpc::sfilename_buf, "old.new.txt");
+  EXPECT_EQ(session.save_name, "old.new.txt");
 
   // Yes: the text replaces the file, and the view is as it was.
   save_as("old.txt");
@@ -125,16 +117,16 @@ TEST_F(SaveDialogTest, OverAFileThatExistsTheQuestionComesFirst) {
 // However it is named, the file the capture shown comes from is refused, and
 // nothing is asked or written.
 TEST_F(SaveDialogTest, TheLoadedCaptureIsNeverOverwritten) {
-  files_.links["link.kov"] = "trace.kov";
-  files_.links["link2.kov"] = "link.kov";
+  files.links["link.kov"] = "trace.kov";
+  files.links["link2.kov"] = "link.kov";
   for (const std::string name : {"trace.kov", "link.kov", "link2.kov"}) {
     save_as(name);
     EXPECT_EQ(status_row(),
               padded("File Save Error: " + name + ": the loaded capture, never overwritten"))
         << name;
     expect_view_as_before();
-    EXPECT_EQ(files_.files["trace.kov"], capture_) << name;
-    EXPECT_EQ(files_.links.count("link.kov"), 1u);
+    EXPECT_EQ(files.files["trace.kov"], capture_) << name;
+    EXPECT_EQ(files.links.count("link.kov"), 1u);
   }
   // Another name is saved to as ever; the next dialog shows the refused one.
   press(key::alt_f);
@@ -146,7 +138,7 @@ TEST_F(SaveDialogTest, TheLoadedCaptureIsNeverOverwritten) {
 }
 
 TEST_F(SaveDialogTest, AFailedSaveNamesTheFileAndWhy) {
-  files_.directories.insert("texts");
+  files.directories.insert("texts");
   const std::string long_name = std::string(60, 'l') + ".txt";
   const struct {
     std::string name;
@@ -166,14 +158,14 @@ TEST_F(SaveDialogTest, AFailedSaveNamesTheFileAndWhy) {
        "File Save Error: ..." + std::string(36, 'l') + ".txt: Permission denied"},
   };
   for (const auto& c : cases) {
-    files_.fail_write = c.fails;
-    files_.fail_errno = c.error;
+    files.fail_write = c.fails;
+    files.fail_errno = c.error;
     save_as(c.name);
     EXPECT_EQ(status_row(), padded(c.said)) << c.name;
-    EXPECT_EQ(files_.files.count(c.name), 0u) << c.name;
+    EXPECT_EQ(files.files.count(c.name), 0u) << c.name;
     expect_view_as_before();
     // The name stays for the next dialog, to be mended.
-    EXPECT_STREQ(kovpc::sfilename_buf, c.name.c_str());
+    EXPECT_EQ(session.save_name, c.name);
   }
 }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/goto_target.h"
-#include "shell/hex_pattern.h"
+#include "views/hex_pattern.h"
 
 namespace {
 

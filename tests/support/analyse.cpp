@@ -2,57 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include "capture/flags.h"
 #include "describe/capture_description.h"
 #include "load/save_text.h"
-#include "load/viewer_bridge.h"
 #include "support/memory_files.h"
-#include "text/form.h"
 
 namespace kovtest {
 namespace {
 constexpr char kCaptureName[] = "capture.kov";
+}  // namespace
 
-bool put_description(MemoryFiles& files, std::string_view description) {
+kovpc::LoadReport load_description(std::string_view description, const kovpc::Filter& filter,
+                                   std::uint32_t text_limit) {
   const auto capture = kovpc::describe::build_capture(description);
   if (!capture.ok()) {
     ADD_FAILURE() << "capture description: " << capture.error;
-    return false;
+    return {};
   }
+  MemoryFiles files;
   files.files[kCaptureName] = capture.file;
-  return true;
+  return kovpc::load_capture(files, kCaptureName, filter, text_limit);
 }
 
-kovpc::Filter viewer_filter() {
-  return {kovpc::to_byte(kovpc::prtcl_flag), kovpc::to_byte(kovpc::ch_flag)};
-}
-
-}  // namespace
-
-void filter_all() {
-  kovpc::prtcl_flag = kovpc::from_byte<kovpc::PRTCL_FLAG>(1);
-  kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(1);
-}
-
-kovpc::LoadReport load_description(std::string_view description, const kovpc::Filter& filter) {
-  MemoryFiles files;
-  if (!put_description(files, description)) return {};
-  UseFiles use(files);
-  return kovpc::load_capture(kCaptureName, filter, kovpc::form_capacity);
-}
-
-std::string analyse(std::string_view description) {
-  MemoryFiles files;
-  if (!put_description(files, description)) return {};
-  UseFiles use(files);
-  const kovpc::LoadReport report =
-      kovpc::load_capture(kCaptureName, viewer_filter(), kovpc::form_capacity);
-  // The same capture in the viewer, for the tests of the views.
-  kovpc::init_text();
-  if (report.file.step == kovpc::FileResult::ok &&
-      kovpc::set_up_capture(report.image).kind == kovpc::RingSetUp::records) {
-    kovpc::kov_analysis();
-  }
+std::string analyse(std::string_view description, const kovpc::Filter& filter) {
+  const kovpc::LoadReport report = load_description(description, filter);
   const auto text = kovpc::saved_text(report.analysis.text);
   return std::string(text.begin(), text.end());
 }
@@ -72,8 +44,8 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-std::vector<std::string> analysed_lines(std::string_view description) {
-  return lines_of(analyse(description));
+std::vector<std::string> analysed_lines(std::string_view description, const kovpc::Filter& filter) {
+  return lines_of(analyse(description, filter));
 }
 
 }  // namespace kovtest

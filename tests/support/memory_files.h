@@ -36,19 +36,4 @@ class MemoryFiles final : public kovpc::FileAccess {
   std::string resolved(const std::string& name) const;
 };
 
-// Installs FILES as the file access for its lifetime, then puts back the
-// one before.
-class UseFiles {
- public:
-  explicit UseFiles(kovpc::FileAccess& files) : before_(&kovpc::file_access()) {
-    kovpc::set_file_access(&files);
-  }
-  ~UseFiles() { kovpc::set_file_access(before_); }
-  UseFiles(const UseFiles&) = delete;
-  UseFiles& operator=(const UseFiles&) = delete;
-
- private:
-  kovpc::FileAccess* before_;
-};
-
 }  // namespace kovtest

@@ -2,24 +2,21 @@
 
 #include <cstdio>
 
-#include "console/console.h"
-#include "screen/windows.h"
-
 namespace kovtest {
 
-std::string row(int r) {
-  return kovpc::console().row_text(r);
+std::string ScreenDump::row(int r) const {
+  return console_->row_text(r);
 }
 
-std::string cells(int r, int from, int to) {
+std::string ScreenDump::cells(int r, int from, int to) const {
   return row(r).substr(from - 1, to - from + 1);
 }
 
-int attr(int col, int r) {
-  return kovpc::console().cell(col, r).attr;
+int ScreenDump::attr(int col, int r) const {
+  return console_->cell(col, r).attr;
 }
 
-std::string attrs(int r, int from, int to) {
+std::string ScreenDump::attrs(int r, int from, int to) const {
   std::string out;
   char hex[4];
   for (int c = from; c <= to; ++c) {
@@ -30,13 +27,20 @@ std::string attrs(int r, int from, int to) {
   return out;
 }
 
-std::string dump() {
+std::string ScreenDump::dump() const {
   std::string out;
   char number[16];
-  for (int r = 1; r <= kovpc::console().size().rows; ++r) {
+  for (int r = 1; r <= console_->size().rows; ++r) {
     std::snprintf(number, sizeof number, "%2d|", r);
     out += number + row(r) + "|\n";
   }
+  return out;
+}
+
+std::string ScreenDump::snapshot() const {
+  std::string out;
+  const int cols = console_->size().cols;
+  for (int r = 1; r <= console_->size().rows; ++r) out += row(r) + "|" + attrs(r, 1, cols) + "\n";
   return out;
 }
 
@@ -76,12 +80,6 @@ std::string cp437(const std::string& utf8) {
   return out;
 }
 
-std::string snapshot() {
-  std::string out;
-  for (int r = 1; r <= kovpc::console().size().rows; ++r) out += row(r) + "|" + attrs(r) + "\n";
-  return out;
-}
-
 std::string snapshot_rows(const std::string& snap, int rows) {
   std::size_t end = 0;
   for (int r = 0; r < rows && end != std::string::npos; ++r) {
@@ -91,22 +89,21 @@ std::string snapshot_rows(const std::string& snap, int rows) {
   return snap.substr(0, end);
 }
 
-std::uint64_t take_changed_rows() {
-  const std::vector<bool> rows = kovpc::console().take_changed_rows();
-  std::uint64_t mask = 0;
-  for (std::size_t r = 0; r < rows.size() && r < 64; ++r) {
-    if (rows[r]) mask |= std::uint64_t{1} << r;
-  }
-  return mask;
-}
-
-void fill_screen(char ch, int attribute) {
-  con::Console& console = kovpc::console();
+void fill_screen(con::Console& console, char ch, int attribute) {
   const con::ScreenSize size = console.size();
   console.restore_rect({{1, 1, size.cols, size.rows},
                         std::vector<con::Cell>(static_cast<std::size_t>(size.cols * size.rows),
                                                {static_cast<std::uint8_t>(ch),
                                                 static_cast<std::uint8_t>(attribute)})});
+}
+
+std::uint64_t take_changed_rows(con::Console& console) {
+  const std::vector<bool> rows = console.take_changed_rows();
+  std::uint64_t mask = 0;
+  for (std::size_t r = 0; r < rows.size() && r < 64; ++r) {
+    if (rows[r]) mask |= std::uint64_t{1} << r;
+  }
+  return mask;
 }
 
 }  // namespace kovtest

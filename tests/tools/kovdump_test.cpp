@@ -5,10 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "capture/flags.h"
 #include "describe/capture_description.h"
 #include "support/analyse.h"
-#include "support/reset.h"
 #include "tool_run.h"
 
 namespace {
@@ -20,7 +18,7 @@ std::string sample_description() {
 }
 
 TEST(Kovdump, SampleGivesWhatSaveToFileWrites) {
-  // kovdump's options and the flag bytes the menus would have set.
+  // kovdump's options and the filter the menus would have set.
   struct Case {
     const char* options;
     std::uint8_t prtcl, ch;
@@ -36,10 +34,7 @@ TEST(Kovdump, SampleGivesWhatSaveToFileWrites) {
   };
   const std::string description = sample_description();
   for (const auto& c : cases) {
-    kovtest::reset_everything();
-    kovpc::prtcl_flag = kovpc::from_byte<kovpc::PRTCL_FLAG>(c.prtcl);
-    kovpc::ch_flag = kovpc::from_byte<kovpc::CH_FLAG>(c.ch);
-    const std::string expected = kovtest::analyse(description);
+    const std::string expected = kovtest::analyse(description, kovpc::Filter{c.prtcl, c.ch});
     const auto run = kovtest::run_tool("kovdump", "'" + kSample.string() + "' " + c.options);
     EXPECT_EQ(run.status, 0) << c.options << "\n" << run.err;
     EXPECT_EQ(run.out, expected) << c.options;

@@ -6,65 +6,57 @@
 #include <string>
 #include <vector>
 
-#include "capture/ring.h"
 #include "console/console.h"
-#include "screen/windows.h"
-#include "support/reset.h"
 #include "support/screen_dump.h"
 #include "view_fixture.h"
-#include "views/text_view.h"
 
 namespace {
-
-using kovpc::raw;
-using viewtest::main_row;
 
 constexpr int kHeader = 0x4F;   // white on red
 constexpr int kPayload = 0x3F;  // white on cyan
 constexpr int kOther = 0x1F;    // white on blue
 
-class HexViewTest : public ::testing::Test {
+class HexViewTest : public ::testing::Test, public viewtest::Views {
  protected:
   void SetUp() override {
-    kovtest::reset_everything();
-    for (int i = 0; i < kovpc::kRingSize; ++i) kovpc::Mon_Buf[i] = static_cast<std::uint8_t>(i);
+    reset();
+    for (int i = 0; i < kovpc::kRingSize; ++i) capture.ring[i] = static_cast<std::uint8_t>(i);
   }
-  void TearDown() override { kovtest::reset_everything(); }
+
+  int top_line() const { return hex_view.top_line(); }
+  void set_top_line(int line) { hex_view.set_top_line(static_cast<std::uint16_t>(line)); }
 
   // Attribute of the cell that shows ring offset `at` (its line on the page).
-  static int attr_of_offset(int at) {
-    const int row = (at / 16 - raw.line_no + kovpc::kRingLines) % kovpc::kRingLines + 1;
+  int attr_of_offset(int at) const {
+    const int row = (at / 16 - top_line() + kovpc::kRingLines) % kovpc::kRingLines + 1;
     const int col = 8 + 4 * (at % 16);  // window column of the cell's first blank
-    return kovtest::attr(viewtest::kLeft + col - 1, viewtest::kTop + row - 1);
+    return attr(viewtest::kLeft + col - 1, viewtest::kTop + row - 1);
   }
   // All four columns of a cell carry the same colour.
-  static void expect_cell(int at, int attr) {
-    const int row = (at / 16 - raw.line_no + kovpc::kRingLines) % kovpc::kRingLines + 1;
+  void expect_cell(int at, int want) const {
+    const int row = (at / 16 - top_line() + kovpc::kRingLines) % kovpc::kRingLines + 1;
     if (row > viewtest::kRows) {
       ADD_FAILURE() << "offset " << at << " is not on the page";
       return;
     }
     for (int c = 0; c < 4; ++c) {
-      EXPECT_EQ(kovtest::attr(viewtest::kLeft + 7 + 4 * (at % 16) + c, viewtest::kTop + row - 1),
-                attr)
+      EXPECT_EQ(attr(viewtest::kLeft + 7 + 4 * (at % 16) + c, viewtest::kTop + row - 1), want)
           << "offset " << at << " column " << c;
     }
   }
 };
 
 TEST_F(HexViewTest, LineNumbersInHex) {
-  char buf[5] = "????";
   for (const auto& [val, want] : std::vector<std::pair<std::uint16_t, std::string>>{
            {0, "0000"}, {0x1FF0, "1FF0"}, {0xABCD, "ABCD"}, {0x00A0, "00A0"}}) {
-    kovpc::line_no(val, buf);
-    EXPECT_EQ(std::string(buf), want);
+    EXPECT_EQ(kovpc::hex_offset(val), want);
   }
 }
 
 TEST_F(HexViewTest, RowLayout) {
-  viewtest::make_index({{0x100, 0, 3, true}});
-  raw.line_no = 0x10;
-  kovpc::mode_hex_key(kovtest::key::f1);
+  make_index({{0x100, 0, 3, true}});
+  set_top_line(0x10);
+  hex_key(kovtest::key::f1);
   // Line 0x10 holds offsets 0x100-0x10F: header 0x100-0x105, payload
   // 0xA0-0xA2 at 0x106-0x108, fill byte 0x109 = 0x09 (the ring pattern).
   EXPECT_EQ(main_row(1),
@@ -77,14 +69,12 @@ TEST_F(HexViewTest, RowLayout) {
   for (int at = 0x106; at < 0x109; ++at) expect_cell(at, kPayload);
   for (int at = 0x109; at < 0x110; ++at) expect_cell(at, kOther);
   // Offset and the five blanks on the window's background.
-  EXPECT_EQ(kovtest::attrs(viewtest::kTop, viewtest::kLeft, viewtest::kLeft + 6),
-            "1F 1F 1F 1F 1F 1F 1F");
-  EXPECT_EQ(kovtest::attrs(viewtest::kTop, viewtest::kLeft + 71, viewtest::kLeft + 75),
-            "1F 1F 1F 1F 1F");
+  EXPECT_EQ(attrs(viewtest::kTop, viewtest::kLeft, viewtest::kLeft + 6), "1F 1F 1F 1F 1F 1F 1F");
+  EXPECT_EQ(attrs(viewtest::kTop, viewtest::kLeft + 71, viewtest::kLeft + 75), "1F 1F 1F 1F 1F");
 }
 
 TEST_F(HexViewTest, ScrollLimits) {
-  viewtest::make_index({{0x1A5, 0, 4, false}});
+  make_index({{0x1A5, 0, 4, false}});
   struct Case {
     std::uint16_t from;
     con::Key key;
@@ -117,25 +107,25 @@ TEST_F(HexViewTest, ScrollLimits) {
       {26, kovtest::key::enter, 26},
   };
   for (const Case& c : cases) {
-    raw.line_no = c.from;
-    kovpc::mode_hex_key(c.key);
-    EXPECT_EQ(raw.line_no, c.to) << c.from << " key " << int(c.key.kind);
+    set_top_line(c.from);
+    hex_key(c.key);
+    EXPECT_EQ(top_line(), c.to) << c.from << " key " << int(c.key.kind);
     char offset[8];
     std::snprintf(offset, sizeof offset, "%04X", c.to * 16);
     EXPECT_EQ(main_row(1).substr(0, 4), offset);
   }
   // The last page ends with the ring's last 16 bytes.
-  raw.line_no = 0;
-  kovpc::mode_hex_key(kovtest::key::end);
+  set_top_line(0);
+  hex_key(kovtest::key::end);
   EXPECT_EQ(main_row(20).substr(0, 7), "1FF0 : ");
-  for (int i = 0; i < 25; ++i) kovpc::mode_hex_key(kovtest::key::page_down);
+  for (int i = 0; i < 25; ++i) hex_key(kovtest::key::page_down);
   EXPECT_EQ(main_row(20).substr(0, 7), "1FF0 : ");
 }
 
 TEST_F(HexViewTest, PageWrapsToTheRingStart) {
-  viewtest::make_index({{0, 0, 4, false}});
-  raw.line_no = 500;
-  kovpc::mode_hex_key(kovtest::key::f1);
+  make_index({{0, 0, 4, false}});
+  set_top_line(500);
+  hex_key(kovtest::key::f1);
   for (int r = 1; r <= 20; ++r) {
     const int line = (499 + r) % 512;
     char offset[8];
@@ -172,10 +162,10 @@ TEST_F(HexViewTest, RecordColoursAtTheRingEnd) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    kovtest::reset_everything();
-    viewtest::make_index({c.record});
-    raw.line_no = c.line;
-    kovpc::mode_hex_key(kovtest::key::f1);
+    reset();
+    make_index({c.record});
+    set_top_line(c.line);
+    hex_key(kovtest::key::f1);
     for (const auto& [from, to] : c.header) {
       for (int at = from; at < to; ++at) expect_cell(at, kHeader);
     }
@@ -187,9 +177,9 @@ TEST_F(HexViewTest, RecordColoursAtTheRingEnd) {
 }
 
 TEST_F(HexViewTest, LeftAndRightRecolourWithoutMovingTheDump) {
-  viewtest::make_index({{0x00, 0, 2, false}, {0x08, 1, 4, true}, {0x12, 2, 2, false}});
-  kovpc::mode_hex_key(kovtest::key::esc);
-  const std::string text = kovpc::console().screen_text().substr(2 * 81, 20 * 81);
+  make_index({{0x00, 0, 2, false}, {0x08, 1, 4, true}, {0x12, 2, 2, false}});
+  hex_key(kovtest::key::esc);
+  const std::string text = console.screen_text().substr(2 * 81, 20 * 81);
   struct Step {
     con::Key key;
     int selected;
@@ -197,9 +187,9 @@ TEST_F(HexViewTest, LeftAndRightRecolourWithoutMovingTheDump) {
   };
   for (const Step s : {Step{kovtest::key::left, 2, 0x12}, Step{kovtest::key::right, 0, 0x00},
                        Step{kovtest::key::right, 1, 0x08}}) {
-    kovpc::mode_hex_key(s.key);
-    EXPECT_EQ(raw.item_idx, s.selected);
-    EXPECT_EQ(kovpc::console().screen_text().substr(2 * 81, 20 * 81), text);
+    hex_key(s.key);
+    EXPECT_EQ(selection.record, s.selected);
+    EXPECT_EQ(console.screen_text().substr(2 * 81, 20 * 81), text);
     EXPECT_EQ(attr_of_offset(s.header_at), kHeader);
     for (const int other : {0x00, 0x08, 0x12}) {
       if (other != s.header_at) {
@@ -210,17 +200,17 @@ TEST_F(HexViewTest, LeftAndRightRecolourWithoutMovingTheDump) {
 }
 
 TEST_F(HexViewTest, StatusBlock) {
-  viewtest::make_index({{0x00, 6, 2, true}, {0x08, 3, 1000, false}});
-  kovpc::mode_hex_key(kovtest::key::f1);
-  EXPECT_EQ(kovtest::row(24),
+  make_index({{0x00, 6, 2, true}, {0x08, 3, 1000, false}});
+  hex_key(kovtest::key::f1);
+  EXPECT_EQ(row(24),
             " msg_no/(total)= 1/(2)                 msg_len: 2                               ");
-  EXPECT_EQ(kovtest::row(25),
+  EXPECT_EQ(row(25),
             " Tx:  Unknown Prtcl                    Press F1 to return TEXT Mode Data        ");
-  EXPECT_EQ(kovtest::attrs(25, 44, 48), "3F 3F 34 34 3F");
-  EXPECT_EQ(kovtest::attrs(25, 58, 63), "3F 34 34 34 34 3F");
-  kovpc::mode_hex_key(kovtest::key::right);
-  EXPECT_EQ(kovtest::cells(24, 40, 56), "msg_len: 1000    ");
-  EXPECT_EQ(kovtest::cells(25, 2, 20), "Tx:  X.75 on B2 ch ");
+  EXPECT_EQ(attrs(25, 44, 48), "3F 3F 34 34 3F");
+  EXPECT_EQ(attrs(25, 58, 63), "3F 34 34 34 34 3F");
+  hex_key(kovtest::key::right);
+  EXPECT_EQ(cells(24, 40, 56), "msg_len: 1000    ");
+  EXPECT_EQ(cells(25, 2, 20), "Tx:  X.75 on B2 ch ");
 }
 
 // A record of length 0 is its header alone; one of length 8186 fills the
@@ -264,16 +254,16 @@ TEST_F(HexViewTest, RecordsOfNoPayloadAndOfTheWholeRing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    kovtest::reset_everything();
-    viewtest::make_index({c.record});
+    reset();
+    make_index({c.record});
     // The header again: a payload longer than the ring ran over it.
-    kovpc::Mon_Buf[c.record.at] = static_cast<std::uint8_t>(c.record.type << 5 | c.record.len >> 8);
-    kovpc::Mon_Buf[(c.record.at + 1) % kovpc::kRingSize] =
+    capture.ring[c.record.at] = static_cast<std::uint8_t>(c.record.type << 5 | c.record.len >> 8);
+    capture.ring[(c.record.at + 1) % kovpc::kRingSize] =
         static_cast<std::uint8_t>(c.record.len & 0xFF);
-    kovpc::console().set_window({2, 3, 79, 22});
-    kovpc::console().print("text view");
-    raw.line_no = c.line;
-    kovpc::mode_hex_key(kovtest::key::f1);
+    console.set_window({2, 3, 79, 22});
+    console.print("text view");
+    set_top_line(c.line);
+    hex_key(kovtest::key::f1);
     char first[8];
     std::snprintf(first, sizeof first, "%04X :", c.line * 16);
     EXPECT_EQ(main_row(1).substr(0, 6), first);
@@ -284,49 +274,47 @@ TEST_F(HexViewTest, RecordsOfNoPayloadAndOfTheWholeRing) {
       for (int at = from; at < to; ++at) expect_cell(at, kPayload);
     }
     for (const int at : c.plain) expect_cell(at, kOther);
-    EXPECT_EQ(kovtest::cells(24, 40, 54),
-              "msg_len: " + std::to_string(c.record.len) +
-                  std::string(6 - std::to_string(c.record.len).size(), ' '));
+    EXPECT_EQ(cells(24, 40, 54), "msg_len: " + std::to_string(c.record.len) +
+                                     std::string(6 - std::to_string(c.record.len).size(), ' '));
   }
 }
 
 TEST_F(HexViewTest, OtherKeysDrawNothing) {
-  viewtest::make_index({{0x20, 0, 4, false}});
-  const std::string before = kovtest::dump();
-  kovtest::take_changed_rows();
-  kovpc::mode_hex_key(kovtest::key::f2);
-  kovpc::mode_hex_key(con::Key::character('a'));
-  EXPECT_EQ(kovtest::take_changed_rows(), 0u);
-  EXPECT_EQ(kovtest::dump(), before);
+  make_index({{0x20, 0, 4, false}});
+  const std::string before = dump();
+  kovtest::take_changed_rows(console);
+  hex_key(kovtest::key::f2);
+  hex_key(con::Key::character('a'));
+  EXPECT_EQ(kovtest::take_changed_rows(console), 0u);
+  EXPECT_EQ(dump(), before);
 }
 
 TEST_F(HexViewTest, SwitchedOnOverTheTextViewBlanksTheLastColumns) {
-  viewtest::make_index({{0x20, 0, 4, false}});
-  kovpc::console().set_window({2, 3, 79, 22});
-  kovpc::console().set_attribute(0x1C);
-  for (int i = 0; i < 20 * 78 - 1; ++i) kovpc::console().put_char('x');
-  kovpc::mode_hex_key(kovtest::key::f1);
+  make_index({{0x20, 0, 4, false}});
+  console.set_window({2, 3, 79, 22});
+  console.set_attribute(0x1C);
+  for (int i = 0; i < 20 * 78 - 1; ++i) console.put_char('x');
+  hex_key(kovtest::key::f1);
   for (int r = 1; r <= 20; ++r) EXPECT_EQ(main_row(r).substr(76), "  ") << r;
-  EXPECT_EQ(kovtest::attrs(viewtest::kTop + 19, 78, 79), "1F 1F");
+  EXPECT_EQ(attrs(viewtest::kTop + 19, 78, 79), "1F 1F");
   // Later keys leave those columns alone.
-  kovpc::console().set_window({2, 3, 79, 22});
-  kovpc::console().move_cursor(77, 1);
-  kovpc::console().put_char('y');
-  kovpc::mode_hex_key(kovtest::key::up);
+  console.set_window({2, 3, 79, 22});
+  console.move_cursor(77, 1);
+  console.put_char('y');
+  hex_key(kovtest::key::up);
   EXPECT_EQ(main_row(1).substr(76), "y ");
 }
 
 TEST_F(HexViewTest, EmptyIndexShowsABlankWindow) {
-  kovpc::console().set_window({2, 3, 79, 22});
-  kovpc::console().print("stale");
-  raw.item_am = 0;
-  raw.item_pos[0] = 0x40;  // left from an earlier file
+  console.set_window({2, 3, 79, 22});
+  console.print("stale");
+  capture.ring[0x40] = 0x20;  // a record left from an earlier file, not indexed
   for (const con::Key key : {kovtest::key::f1, kovtest::key::left, kovtest::key::right}) {
-    kovpc::mode_hex_key(key);
+    hex_key(key);
     for (int r = 1; r <= 20; ++r) EXPECT_EQ(main_row(r), std::string(78, ' '));
-    EXPECT_EQ(raw.item_idx, 0);
-    EXPECT_EQ(kovtest::cells(24, 2, 24), "msg_no/(total)= 0/(0)  ");
-    EXPECT_EQ(kovtest::cells(25, 40, 72), "Press F1 to return TEXT Mode Data");
+    EXPECT_EQ(selection.record, 0);
+    EXPECT_EQ(cells(24, 2, 24), "msg_no/(total)= 0/(0)  ");
+    EXPECT_EQ(cells(25, 40, 72), "Press F1 to return TEXT Mode Data");
   }
 }
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "capture/ring.h"
-#include "support/reset.h"
 #include "view_fixture.h"
 #include "views/hex_search.h"
 #include "views/text_search.h"
@@ -17,8 +15,7 @@ using viewtest::NumberedText;
 
 class TextSearchTest : public ::testing::Test {
  protected:
-  void SetUp() override { kovtest::reset_everything(); }
-  void TearDown() override { kovtest::reset_everything(); }
+  void set_text(const std::string& bytes) { analysed_ = viewtest::text_of(bytes); }
 
   // The line found from line `from`, as a line number (-1: none), and
   // whether the search went round the end.
@@ -26,7 +23,7 @@ class TextSearchTest : public ::testing::Test {
     const std::uint32_t at = from < static_cast<int>(text_.line_start.size())
                                  ? text_.line_start[from]
                                  : static_cast<std::uint32_t>(text_.bytes.size());
-    const auto match = kovpc::find_line(pattern, at, forward);
+    const auto match = kovpc::find_line(kovpc::TextLines(analysed_), pattern, at, forward);
     if (!match) return {-1, false};
     for (std::size_t i = 0; i < text_.line_start.size(); ++i) {
       if (text_.line_start[i] == match->line) return {static_cast<int>(i), match->wrapped};
@@ -35,12 +32,13 @@ class TextSearchTest : public ::testing::Test {
   }
 
   NumberedText text_;
+  kovpc::AnalysedText analysed_;
 };
 
 TEST_F(TextSearchTest, ForwardBackwardAndRound) {
   // Lines "line 000 of record 0" ... 3 lines a record, 12 records.
   text_ = viewtest::numbered_text(std::vector<int>(12, 3));
-  viewtest::set_text(text_.bytes);
+  set_text(text_.bytes);
   const struct {
     const char* pattern;
     int from;
@@ -71,32 +69,32 @@ TEST_F(TextSearchTest, ForwardBackwardAndRound) {
 // must not split its line, and record 97's an "a", which must not match.
 TEST_F(TextSearchTest, MarksAreNotText) {
   text_ = viewtest::numbered_text(std::vector<int>(100, 1));
-  viewtest::set_text(text_.bytes);
+  set_text(text_.bytes);
   EXPECT_EQ(find("line 010", 0, true), std::make_pair(10, false));
   EXPECT_EQ(find("line 011", 20, false), std::make_pair(11, false));
   EXPECT_EQ(find("a", 0, true), std::make_pair(-1, false));
 }
 
 TEST_F(TextSearchTest, NoTextNoMatch) {
-  EXPECT_FALSE(kovpc::find_line("x", 0, true));
-  viewtest::set_text("");
-  EXPECT_FALSE(kovpc::find_line("x", 0, false));
+  EXPECT_FALSE(kovpc::find_line(kovpc::TextLines(analysed_), "x", 0, true));
+  set_text("");
+  EXPECT_FALSE(kovpc::find_line(kovpc::TextLines(analysed_), "x", 0, false));
 }
 
 class HexSearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    kovtest::reset_everything();
     // Byte i holds i mod 256: every pair of neighbours occurs 32 times.
-    for (int i = 0; i < kovpc::kRingSize; ++i) kovpc::Mon_Buf[i] = static_cast<std::uint8_t>(i);
-    kovpc::Mon_Buf[0x1234] = 0xAB;
+    for (int i = 0; i < kovpc::kRingSize; ++i) capture.ring[i] = static_cast<std::uint8_t>(i);
+    capture.ring[0x1234] = 0xAB;
   }
-  void TearDown() override { kovtest::reset_everything(); }
 
-  static std::pair<int, bool> find(std::vector<std::uint8_t> bytes, int from, bool forward) {
-    const auto match = kovpc::find_bytes(bytes, static_cast<std::uint16_t>(from), forward);
+  std::pair<int, bool> find(std::vector<std::uint8_t> bytes, int from, bool forward) const {
+    const auto match = kovpc::find_bytes(capture, bytes, static_cast<std::uint16_t>(from), forward);
     return match ? std::make_pair(int{match->at}, match->wrapped) : std::make_pair(-1, false);
   }
+
+  kovpc::Capture capture;
 };
 
 TEST_F(HexSearchTest, ForwardBackwardRoundAndAcrossTheRingEnd) {

@@ -6,16 +6,18 @@
 #include <optional>
 #include <vector>
 
-#include "capture/ring.h"
-#include "support/reset.h"
 #include "view_fixture.h"
 
 namespace {
 
-class RecordHoldingTest : public ::testing::Test {
+class RecordHoldingTest : public ::testing::Test, public viewtest::Views {
  protected:
-  void SetUp() override { kovtest::reset_everything(); }
-  void TearDown() override { kovtest::reset_everything(); }
+  std::optional<std::uint16_t> record_holding(int at) const {
+    return kovpc::record_holding(capture, analysis.index, static_cast<std::uint16_t>(at));
+  }
+  std::uint16_t record_size(std::uint16_t k) const {
+    return kovpc::record_size(capture, analysis.index, k);
+  }
 };
 
 TEST_F(RecordHoldingTest, HeaderPayloadAndFillByte) {
@@ -23,7 +25,7 @@ TEST_F(RecordHoldingTest, HeaderPayloadAndFillByte) {
   // record the filter left out would take (0x1A-0x2F, not in the index),
   // record 1 at 0x30 with no payload (0x30-0x35), record 2 at 8190 across
   // the ring end (8190-8191 and 0-7, no fill byte).
-  viewtest::make_index({{0x10, 1, 3, false}, {0x30, 1, 0, true}, {8190, 0, 4, false}});
+  make_index({{0x10, 1, 3, false}, {0x30, 1, 0, true}, {8190, 0, 4, false}});
   const struct {
     int at;
     std::optional<std::uint16_t> record;
@@ -46,7 +48,7 @@ TEST_F(RecordHoldingTest, HeaderPayloadAndFillByte) {
       {8, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(kovpc::record_holding(static_cast<std::uint16_t>(c.at)), c.record) << c.at;
+    EXPECT_EQ(record_holding(c.at), c.record) << c.at;
   }
 }
 
@@ -54,17 +56,17 @@ TEST_F(RecordHoldingTest, HeaderPayloadAndFillByte) {
 // the record that starts nearest before the offset holds it, and no record
 // holds more than the ring.
 TEST_F(RecordHoldingTest, ClaimsBeyondTheNextRecord) {
-  viewtest::make_index({{0x40, 1, 2, false}, {0x48, 0, 8186, false}});
-  kovpc::Mon_Buf[0x40] = 1 << 5;  // record 0's header again: the payload ran over it
-  kovpc::Mon_Buf[0x41] = 2;
-  EXPECT_EQ(kovpc::record_size(1), kovpc::kRingSize);
-  EXPECT_EQ(kovpc::record_holding(0x40), 0);
-  EXPECT_EQ(kovpc::record_holding(0x47), 0);
-  EXPECT_EQ(kovpc::record_holding(0x48), 1);
-  EXPECT_EQ(kovpc::record_holding(0x3F), 1);
-  kovpc::Mon_Buf[0x48] = 0x1F;  // length 8191
-  kovpc::Mon_Buf[0x49] = 0xFF;
-  EXPECT_EQ(kovpc::record_size(1), kovpc::kRingSize);
+  make_index({{0x40, 1, 2, false}, {0x48, 0, 8186, false}});
+  capture.ring[0x40] = 1 << 5;  // record 0's header again: the payload ran over it
+  capture.ring[0x41] = 2;
+  EXPECT_EQ(record_size(1), kovpc::kRingSize);
+  EXPECT_EQ(record_holding(0x40), 0);
+  EXPECT_EQ(record_holding(0x47), 0);
+  EXPECT_EQ(record_holding(0x48), 1);
+  EXPECT_EQ(record_holding(0x3F), 1);
+  capture.ring[0x48] = 0x1F;  // length 8191
+  capture.ring[0x49] = 0xFF;
+  EXPECT_EQ(record_size(1), kovpc::kRingSize);
 }
 
 }  // namespace

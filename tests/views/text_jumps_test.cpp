@@ -5,18 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "capture/ring.h"
 #include "console/console.h"
 #include "support/screen_dump.h"
-#include "text/form.h"
 #include "view_fixture.h"
-#include "views/text_view.h"
 
 namespace {
-
-using kovpc::form;
-using kovpc::raw;
-using viewtest::check_page;
 
 using TextJumpsTest = viewtest::TextViewTest;
 
@@ -37,34 +30,34 @@ TEST_F(TextJumpsTest, EndShowsTheLastFullPageAndHomeTheFirst) {
     SCOPED_TRACE(c.last_page);
     SetUp();
     load(c.records);
-    kovpc::mode_text_key(kovtest::key::end);
+    text_key(kovtest::key::end);
     ASSERT_EQ(first_line(), c.last_page);
-    EXPECT_EQ(form.bottom, form.am);
-    EXPECT_EQ(form.line_no, static_cast<std::uint32_t>(c.last_page));
-    EXPECT_EQ(check_page(text_, c.last_page, 0), "") << kovtest::dump();
+    EXPECT_EQ(page().bottom, text_length());
+    EXPECT_EQ(page().line_no, static_cast<std::uint32_t>(c.last_page));
+    EXPECT_EQ(check_page(text_, c.last_page, 0), "") << dump();
     // As PgDn ends: nothing further down.
-    kovpc::mode_text_key(kovtest::key::page_down);
-    kovpc::mode_text_key(kovtest::key::down);
+    text_key(kovtest::key::page_down);
+    text_key(kovtest::key::down);
     EXPECT_EQ(first_line(), c.last_page);
     // PgUp goes back a whole page from there.
-    kovpc::mode_text_key(kovtest::key::page_up);
+    text_key(kovtest::key::page_up);
     EXPECT_EQ(first_line(), std::max(0, c.last_page - 20));
 
-    kovpc::mode_text_key(kovtest::key::home);
+    text_key(kovtest::key::home);
     EXPECT_EQ(first_line(), 0);
-    EXPECT_EQ(form.top + form.line_no, 0u);
-    EXPECT_EQ(check_page(text_, 0, 0), "") << kovtest::dump();
+    EXPECT_EQ(page().top + page().line_no, 0u);
+    EXPECT_EQ(check_page(text_, 0, 0), "") << dump();
   }
 }
 
 TEST_F(TextJumpsTest, HomeAndEndOnATextShorterThanAPageRedrawNothing) {
   load({3, 4});
-  const std::string page = kovtest::dump();
-  kovtest::take_changed_rows();
-  kovpc::mode_text_key(kovtest::key::home);
-  kovpc::mode_text_key(kovtest::key::end);
-  EXPECT_EQ(kovtest::take_changed_rows() & kAboveStatus, 0u);
-  EXPECT_EQ(kovtest::dump(), page);
+  const std::string page = dump();
+  kovtest::take_changed_rows(console);
+  text_key(kovtest::key::home);
+  text_key(kovtest::key::end);
+  EXPECT_EQ(kovtest::take_changed_rows(console) & kAboveStatus, 0u);
+  EXPECT_EQ(dump(), page);
   EXPECT_EQ(first_line(), 0);
 }
 
@@ -105,53 +98,54 @@ TEST_F(TextJumpsTest, LeftAndRightBringARecordOffThePageToTheTop) {
   for (const auto& c : cases) {
     SetUp();
     load(c.records);
-    for (int i = 0; i < c.pages_down; ++i) kovpc::mode_text_key(kovtest::key::page_down);
+    for (int i = 0; i < c.pages_down; ++i) text_key(kovtest::key::page_down);
     for (const Step& s : c.steps) {
       SCOPED_TRACE(std::to_string(c.records.size()) + " records, to " + std::to_string(s.selected));
-      kovpc::mode_text_key(s.key);
-      EXPECT_EQ(raw.item_idx, s.selected);
+      text_key(s.key);
+      EXPECT_EQ(selection.record, s.selected);
       ASSERT_EQ(first_line(), s.first);
-      EXPECT_EQ(check_page(text_, s.first, s.selected), "") << kovtest::dump();
-      EXPECT_EQ(form.line_no, static_cast<std::uint32_t>(s.first));
+      EXPECT_EQ(check_page(text_, s.first, s.selected), "") << dump();
+      EXPECT_EQ(page().line_no, static_cast<std::uint32_t>(s.first));
     }
   }
 }
 
 TEST_F(TextJumpsTest, EnterBringsTheSelectedHeadlineToTheTop) {
   load({15, 15, 15, 15});
-  kovpc::mode_text_key(kovtest::key::right);  // record 1, lines 15-29
-  for (int i = 0; i < 3; ++i) kovpc::mode_text_key(kovtest::key::page_down);
+  text_key(kovtest::key::right);  // record 1, lines 15-29
+  for (int i = 0; i < 3; ++i) text_key(kovtest::key::page_down);
   ASSERT_EQ(first_line(), 40);
-  kovpc::mode_text_key(kovtest::key::enter);
+  text_key(kovtest::key::enter);
   EXPECT_EQ(first_line(), 15);
-  EXPECT_EQ(check_page(text_, 15, 1), "") << kovtest::dump();
+  EXPECT_EQ(check_page(text_, 15, 1), "") << dump();
   // From there the page moves as always: Up to line 14, PgUp to the first page.
-  kovpc::mode_text_key(kovtest::key::up);
-  EXPECT_EQ(check_page(text_, 14, 1), "") << kovtest::dump();
-  kovpc::mode_text_key(kovtest::key::page_up);
+  text_key(kovtest::key::up);
+  EXPECT_EQ(check_page(text_, 14, 1), "") << dump();
+  text_key(kovtest::key::page_up);
   EXPECT_EQ(first_line(), 0);
 
   // Already at the top: nothing is drawn again.
-  kovpc::mode_text_key(kovtest::key::right);
-  kovpc::mode_text_key(kovtest::key::left);
-  kovpc::mode_text_key(kovtest::key::enter);
+  text_key(kovtest::key::right);
+  text_key(kovtest::key::left);
+  text_key(kovtest::key::enter);
   ASSERT_EQ(first_line(), 15);
-  kovtest::take_changed_rows();
-  kovpc::mode_text_key(kovtest::key::enter);
-  EXPECT_EQ(kovtest::take_changed_rows() & kAboveStatus, 0u);
+  kovtest::take_changed_rows(console);
+  text_key(kovtest::key::enter);
+  EXPECT_EQ(kovtest::take_changed_rows(console) & kAboveStatus, 0u);
 }
 
 TEST_F(TextJumpsTest, ShowLineTakesTheLineThatHoldsAnOffset) {
   load({30, 40, 3});
-  kovpc::text_show_line(offset_of_line(50) + 4);
+  auto c = context();
+  text_view.show_line(c, offset_of_line(50) + 4);
   EXPECT_EQ(first_line(), 50);
-  EXPECT_EQ(form.top, offset_of_line(30));
-  EXPECT_EQ(check_page(text_, 50, 0), "") << kovtest::dump();
-  kovpc::text_show_line(offset_of_line(72));  // the last line: a page of one line
+  EXPECT_EQ(page().top, offset_of_line(30));
+  EXPECT_EQ(check_page(text_, 50, 0), "") << dump();
+  text_view.show_line(c, offset_of_line(72));  // the last line: a page of one line
   EXPECT_EQ(first_line(), 72);
-  EXPECT_EQ(check_page(text_, 72, 0), "") << kovtest::dump();
-  kovpc::mode_text_key(kovtest::key::up);
-  EXPECT_EQ(check_page(text_, 71, 0), "") << kovtest::dump();
+  EXPECT_EQ(check_page(text_, 72, 0), "") << dump();
+  text_key(kovtest::key::up);
+  EXPECT_EQ(check_page(text_, 71, 0), "") << dump();
 }
 
 }  // namespace

@@ -1,13 +1,9 @@
 #include "view_fixture.h"
 
 #include <cstdio>
-#include <cstring>
 
-#include "capture/ring.h"
-#include "support/reset.h"
-#include "support/screen_dump.h"
-#include "text/form.h"
-#include "views/text_view.h"
+#include "load/save_text.h"
+#include "support/analyse.h"
 
 namespace viewtest {
 
@@ -33,18 +29,36 @@ NumberedText numbered_text(const std::vector<int>& lines_per_record) {
   return text;
 }
 
-void set_text(const std::string& bytes) {
-  kovpc::init_text();
-  kovpc::form.ptr = new std::uint8_t[bytes.size() == 0 ? 1 : bytes.size()];
-  std::memcpy(kovpc::form.ptr, bytes.data(), bytes.size());
-  kovpc::form.size = static_cast<std::uint32_t>(bytes.size());
-  kovpc::form.am = static_cast<std::uint32_t>(bytes.size());
-  kovpc::rebuild_mark_offsets();
+kovpc::AnalysedText text_of(const std::string& bytes) {
+  kovpc::AnalysedText text;
+  text.bytes = std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  for (std::uint32_t at = 0; at < bytes.size();) {
+    if (text.bytes[at] == kovpc::kMarkByte) {
+      text.marks.push_back(at);
+      at += kovpc::kMarkSize;
+    } else {
+      ++at;
+    }
+  }
+  return text;
 }
 
-void make_index(const std::vector<Record>& records) {
-  using kovpc::raw;
-  raw.item_am = 0;
+void Views::reset() {
+  console = con::Console{};
+  capture = kovpc::Capture{};
+  analysis = kovpc::Analysis{};
+  selection = kovpc::Selection{};
+  text_view = kovpc::TextView{};
+  hex_view = kovpc::HexView{};
+}
+
+void Views::set_text(const std::string& bytes) {
+  analysis.text = text_of(bytes);
+  text_view.reset(capture);
+}
+
+void Views::make_index(const std::vector<Record>& records) {
+  analysis.index.positions.clear();
   for (const Record& rec : records) {
     const std::uint32_t time = (rec.tx ? 0x80000000u : 0u) | 12345u;
     const std::uint8_t header[6] = {static_cast<std::uint8_t>(rec.type << 5 | rec.len >> 8),
@@ -53,26 +67,40 @@ void make_index(const std::vector<Record>& records) {
                                     static_cast<std::uint8_t>(time >> 16),
                                     static_cast<std::uint8_t>(time >> 8),
                                     static_cast<std::uint8_t>(time)};
-    for (int i = 0; i < 6; ++i) kovpc::Mon_Buf[(rec.at + i) % kovpc::kRingSize] = header[i];
+    for (int i = 0; i < 6; ++i) capture.ring[(rec.at + i) % kovpc::kRingSize] = header[i];
     for (int i = 0; i < rec.len; ++i) {
-      kovpc::Mon_Buf[(rec.at + 6 + i) % kovpc::kRingSize] = static_cast<std::uint8_t>(0xA0 + i);
+      capture.ring[(rec.at + 6 + i) % kovpc::kRingSize] = static_cast<std::uint8_t>(0xA0 + i);
     }
-    raw.item_pos[raw.item_am++] = rec.at;
+    analysis.index.positions.push_back(rec.at);
   }
-  raw.ring_head = records.empty() ? 0 : records.front().at;
-  raw.ring_tail =
-      static_cast<std::uint16_t>(raw.ring_head + kovpc::kRingSize - 2) % kovpc::kRingSize;
+  capture.head = records.empty() ? 0 : records.front().at;
+  capture.tail =
+      static_cast<std::uint16_t>((capture.head + kovpc::kRingSize - 2) % kovpc::kRingSize);
 }
 
-std::string main_row(int row) {
-  return kovtest::cells(kTop + row - 1, kLeft, kLeft + kWidth - 1);
+void Views::load_description(std::string_view description) {
+  kovpc::LoadReport report = kovtest::load_description(description);
+  capture = report.capture;
+  analysis = std::move(report.analysis);
+  selection = {};
+  text_view.reset(capture);
+  hex_view.reset(capture);
 }
 
-std::string main_attrs(int row) {
-  return kovtest::attrs(kTop + row - 1, kLeft, kLeft + kWidth - 1);
+std::vector<std::string> Views::saved_lines() const {
+  const auto saved = kovpc::saved_text(analysis.text);
+  return kovtest::lines_of(std::string(saved.begin(), saved.end()));
 }
 
-std::string check_page(const NumberedText& text, int first, int selected) {
+std::string Views::main_row(int row) const {
+  return cells(kTop + row - 1, kLeft, kLeft + kWidth - 1);
+}
+
+std::string Views::main_attrs(int row) const {
+  return attrs(kTop + row - 1, kLeft, kLeft + kWidth - 1);
+}
+
+std::string Views::check_page(const NumberedText& text, int first, int selected) const {
   std::string diff;
   for (int r = 1; r <= kRows; ++r) {
     const int line = first + r - 1;
@@ -86,23 +114,15 @@ std::string check_page(const NumberedText& text, int first, int selected) {
     const std::string got = main_row(r);
     if (got != want) diff += "row " + std::to_string(r) + ": [" + got + "] want [" + want + "]\n";
     for (int c = 0; c < kWidth; ++c) {
-      if (kovtest::attr(kLeft + c, kTop + r - 1) != want_attr[c]) {
+      if (attr(kLeft + c, kTop + r - 1) != want_attr[c]) {
         diff += "row " + std::to_string(r) + " col " + std::to_string(c + 1) + ": attr " +
-                std::to_string(kovtest::attr(kLeft + c, kTop + r - 1)) + " want " +
+                std::to_string(attr(kLeft + c, kTop + r - 1)) + " want " +
                 std::to_string(want_attr[c]) + "\n";
         break;
       }
     }
   }
   return diff;
-}
-
-void TextViewTest::SetUp() {
-  kovtest::reset_everything();
-}
-
-void TextViewTest::TearDown() {
-  kovtest::reset_everything();
 }
 
 const NumberedText& TextViewTest::load(const std::vector<int>& lines_per_record) {
@@ -113,19 +133,19 @@ const NumberedText& TextViewTest::load(const std::vector<int>& lines_per_record)
     records.push_back({static_cast<std::uint16_t>(16 * r), 0, 4, false});
   }
   make_index(records);
-  kovpc::mode_text_key(kovtest::key::esc);
+  text_key(kovtest::key::esc);
   return text_;
 }
 
 int TextViewTest::first_line() const {
   for (std::size_t i = 0; i < text_.line_start.size(); ++i) {
-    if (text_.line_start[i] == kovpc::form.mid) return static_cast<int>(i);
+    if (text_.line_start[i] == page().mid) return static_cast<int>(i);
   }
   return -1;
 }
 
 std::uint32_t TextViewTest::offset_of_line(int line) const {
-  return line < static_cast<int>(text_.line_start.size()) ? text_.line_start[line] : kovpc::form.am;
+  return line < static_cast<int>(text_.line_start.size()) ? text_.line_start[line] : text_length();
 }
 
 }  // namespace viewtest

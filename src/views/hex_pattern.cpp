@@ -1,4 +1,4 @@
-#include "shell/hex_pattern.h"
+#include "views/hex_pattern.h"
 
 namespace kovpc {
 namespace {

@@ -1,6 +1,0 @@
-// Puts every module's global state back to its start value.
-#pragma once
-
-namespace kovtest {
-void reset_everything();
-}
