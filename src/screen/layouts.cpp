@@ -1,5 +1,6 @@
 #include "screen/layouts.h"
 
+#include <array>
 #include <string>
 
 #include "console/cp437.h"
@@ -67,11 +68,28 @@ const char* const kDialogTexts[BOXES][kDialogTextRows] = {
 };
 
 void draw_dialog_box(con::Console& console, Box box) {
-  static std::string boxes[BOXES];
-  if (boxes[box].empty()) {
-    boxes[box] = make_box(kDialogWidth, kDialogTexts[box], kDialogTextRows, kDialogTextCol);
-  }
-  console.print(boxes[box]);
+  static const std::array<std::string, BOXES> kBoxes = [] {
+    std::array<std::string, BOXES> boxes;
+    for (int b = 0; b < BOXES; ++b) {
+      boxes[b] = make_box(kDialogWidth, kDialogTexts[b], kDialogTextRows, kDialogTextCol);
+    }
+    return boxes;
+  }();
+  console.print(kBoxes[box]);
+}
+
+// The pull-downs' boxes with their entries.
+const std::string& pull_down_box(std::uint8_t menu) {
+  static const std::array<std::string, kMenuCount> kBoxes = [] {
+    std::array<std::string, kMenuCount> boxes;
+    for (std::uint8_t m = 0; m < kMenuCount; ++m) {
+      const char* texts[kMaxMenuEntries] = {};
+      for (int e = 0; e < entry_count(m); ++e) texts[e] = kMenus[m].entries[e].text.data();
+      boxes[m] = make_box(kMenuWidth, texts, entry_count(m), kMenus[m].text_col);
+    }
+    return boxes;
+  }();
+  return kBoxes[menu];
 }
 
 // The name a question is about, in the magenta field: only its last 30
@@ -137,13 +155,7 @@ void draw_pull_down(con::Console& console, std::uint8_t menu, std::uint8_t marks
   console.move_cursor(1, 1);
   const Menu& pd = kMenus[menu];
   const int count = entry_count(menu);
-  static std::string boxes[kMenuCount];
-  if (boxes[menu].empty()) {
-    const char* texts[kMaxMenuEntries] = {};
-    for (int e = 0; e < count; ++e) texts[e] = pd.entries[e].text.data();
-    boxes[menu] = make_box(kMenuWidth, texts, count, pd.text_col);
-  }
-  console.print(boxes[menu]);
+  console.print(pull_down_box(menu));
 
   console.set_foreground(con::RED);
   for (int e = 0; e < count; ++e) {

@@ -33,7 +33,7 @@ def record_text(rec):
     if rec.rtype not in KINDS:
         return b"", 0
     t.put(0, time_text(rec.time))
-    t.val2buf(rec.length, 14, 4)
+    t.put_decimal(rec.length, 14, 4)
     t.put(18, "bytes")
     label, digit, directions, dir_col, decoder = KINDS[rec.rtype]
     t.put(24, label)

@@ -27,16 +27,16 @@ class EndsEarly(Exception):
 
 
 class Text:
-    """The analysed text as saved, and the line under construction (lptr:
-    81 columns, blank between lines)."""
+    """The analysed text as saved, and the line under construction (81
+    columns, blank between lines)."""
 
     def __init__(self):
         self.out = bytearray()
-        self.lptr = bytearray(b" " * 81)
+        self.line = bytearray(b" " * 81)
         self.early_ends = 0
 
     def flush(self):
-        self.lptr[:] = b" " * 81
+        self.line[:] = b" " * 81
 
     def put(self, col, text):
         """Writes text at col; whatever runs past column 80 is cut. Returns
@@ -45,11 +45,11 @@ class Text:
         for b in data:
             if col >= 81:
                 break
-            self.lptr[col] = b
+            self.line[col] = b
             col += 1
         return col
 
-    def val2buf(self, val, col, width):
+    def put_decimal(self, val, col, width):
         """Decimal digits of val modulo 10**width, left-aligned, no leading
         zeros; width 0 acts as 1, above 5 writes nothing."""
         if width > 5:
@@ -73,7 +73,7 @@ class Text:
     def finish(self, end):
         """Appends columns 0..end-1 and CR LF; blanks the line."""
         end = min(end, 77)
-        self.out += self.lptr[:end] + b"\r\n"
+        self.out += self.line[:end] + b"\r\n"
         self.flush()
 
     def ends_early(self, text, headline_end=None):
@@ -188,7 +188,9 @@ def format_coding_std(t, mask, val):
     t.finish(t.put(40, text))
 
 
-def inverse_idx(table, count, value):
+def index_of(table, count, value):
+    """Where value stands in the first count entries of table; 0xFF when it
+    is not there."""
     for i in range(count):
         if table[i] == value:
             return i

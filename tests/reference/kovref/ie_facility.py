@@ -50,7 +50,7 @@ def length_group(t, val, text):
     n = val & 0x7F
     t.bit_map(0x7F, val)
     t.put(18, text)
-    t.val2buf(n, 40, 3)
+    t.put_decimal(n, 40, 3)
     if n < 2:
         t.put(18 + len(text) - 1, " ")
     t.finish(50)
@@ -60,7 +60,7 @@ def length_group(t, val, text):
 def octet_value_line(t, val, label):
     t.bit_map(0xFF, val)
     t.put(18, label)
-    t.val2buf(val, 40, 3)
+    t.put_decimal(val, 40, 3)
     t.finish(43)
 
 
@@ -247,7 +247,7 @@ def ie_Facility(t, r, ident, direction):
         proc_len_form(t, val)
         t.bit_map(0x7F, val)
         t.put(18, "Length of component :")
-        t.val2buf(val & 0x7F, 40, 3)
+        t.put_decimal(val & 0x7F, 40, 3)
         t.finish(43)
         c.used()
     except _Done:

@@ -12,7 +12,7 @@ Optional octets are read only while the element's count says they exist.
 
 from . import base
 from .base import (MT_IDX, MT_NAMES, format_coding_std, format_extension,
-                   format_spare, inverse_idx, printable)
+                   format_spare, index_of, printable)
 
 
 # --- line helpers ------------------------------------------------------------
@@ -43,7 +43,7 @@ def number(t, octet, mask, label):
     """A field shown in decimal, at most 3 digits."""
     t.bit_map(mask, octet)
     t.put(18, label)
-    t.val2buf(octet & mask, 40, 3)
+    t.put_decimal(octet & mask, 40, 3)
     t.finish(43)
 
 
@@ -455,7 +455,7 @@ def ie_SegmentMsg(t, r, ident, direction):
     remaining = o & 0x7F
     t.bit_map(0x7F, o)
     t.put(18, "Segments remaining  :")
-    t.val2buf(remaining, 40, 3)
+    t.put_decimal(remaining, 40, 3)
     t.put(44, "byte" if remaining == 1 else "bytes")
     t.finish(49)
 
@@ -464,7 +464,7 @@ def ie_SegmentMsg(t, r, ident, direction):
     format_spare(t, 0x80, o)
     t.bit_map(0x7F, o)
     t.put(18, "Segmented msg. type :")
-    i = inverse_idx(MT_IDX, len(MT_IDX), o)
+    i = index_of(MT_IDX, len(MT_IDX), o)
     if i != 0xFF:
         t.put(40, MT_NAMES[i])
         t.finish(51)

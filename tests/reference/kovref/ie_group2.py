@@ -114,7 +114,7 @@ def ie_NetSpecFclty(t, r, ident, direction):
     t.put(4, "4")
     t.bit_map(0xFF, val)
     t.put(18, "Net. spec. facility :")
-    t.val2buf(val, 40, 3)
+    t.put_decimal(val, 40, 3)
     t.finish(43)
     r.skip(_dec(count))
 
@@ -164,10 +164,10 @@ def ie_DateTime(t, r, ident, direction):
     count = r.here()
     octets = r.take(count)
     for index, val in enumerate(octets):
-        t.val2buf(index + 3, 4, 2)
+        t.put_decimal(index + 3, 4, 2)
         t.bit_map(0xFF, val)
         t.put(18, DATE_TIME_LABELS[index] if index < 6 else DATE_TIME_OTHER)
-        t.val2buf(val, 40, 3)
+        t.put_decimal(val, 40, 3)
         t.finish(43)
     if len(octets) < count:
         r.ran_out()
@@ -259,7 +259,7 @@ def _digits_line(t, r, count, label):
     return _dec(count, want)
 
 
-def ie_CingPtyNum(t, r, ident, direction):
+def ie_party_number(t, r, ident, direction):
     count = r.here()
     val = r.next()
     t.put(4, "3")
@@ -291,7 +291,7 @@ def ie_CingPtyNum(t, r, ident, direction):
 SUBADDRESS_TYPE_TEXT = {0: "NSAP (X.213/ISO 8348 AD2)", 2: "user specified"}
 
 
-def ie_CingPtySub(t, r, ident, direction):
+def ie_party_subaddress(t, r, ident, direction):
     count = r.here()
     val = r.next()
     format_extension(t, val)
@@ -457,10 +457,10 @@ DECODERS = {
     0x29: ie_DateTime,
     0x2C: ie_KeyPad,
     0x34: ie_Signal,
-    0x6C: ie_CingPtyNum,
-    0x6D: ie_CingPtySub,
-    0x70: ie_CingPtyNum,
-    0x71: ie_CingPtySub,
+    0x6C: ie_party_number,
+    0x6D: ie_party_subaddress,
+    0x70: ie_party_number,
+    0x71: ie_party_subaddress,
     0x78: ie_TranNetSel,
     0x79: ie_RestartInd,
     0x7D: ie_HLC,

@@ -24,8 +24,8 @@ def decode(t, r, rec):
     t.put(40, command_or_response(a1, rec.direction))
     sapi = a1 >> 2
     t.put(42, "SAPI=  TEI=  ")
-    t.val2buf(sapi, 47, 2)
-    t.val2buf(r.next() >> 1, 53, 3)
+    t.put_decimal(sapi, 47, 2)
+    t.put_decimal(r.next() >> 1, 53, 3)
     control = r.next()
     kind = control & 0x03
     if kind == 1:
@@ -51,7 +51,7 @@ def s_frame(t, r, control):
     c2 = r.next()
     if c2 & 0x01:
         t.put(66, "1")
-    t.val2buf(c2 >> 1, 71, 3)
+    t.put_decimal(c2 >> 1, 71, 3)
     t.finish(74)
 
 
@@ -85,7 +85,7 @@ def tei_management(t, r):
     lsb = r.next()
     t.bit_map(0xFF, lsb)
     t.put(18, "Reference Number,LSB:")
-    t.val2buf(msb << 8 | lsb, 40, 5)
+    t.put_decimal(msb << 8 | lsb, 40, 5)
     t.finish(46)
 
     o = r.next()
@@ -98,7 +98,7 @@ def tei_management(t, r):
     o = r.next()
     t.bit_map(0xFE, o)
     t.put(18, "Action indicator    :")
-    t.val2buf(o >> 1, 40, 3)
+    t.put_decimal(o >> 1, 40, 3)
     t.finish(43)
 
     t.bit_map(0x01, o)
@@ -111,7 +111,7 @@ def i_frame(t, r, rec, c1):
     t.put(56, "I P=  NR=    NS=")
     c2 = r.next()
     t.put(60, "1" if c2 & 0x01 else "0")
-    t.val2buf(c2 >> 1, 65, 3)
-    t.val2buf(c1 >> 1, 72, 3)
+    t.put_decimal(c2 >> 1, 65, 3)
+    t.put_decimal(c1 >> 1, 72, 3)
     t.finish(75)
     layer3.decode(t, r, rec)

@@ -3,14 +3,14 @@ single-octet elements, the identifier and length lines of an element and the
 display of an element without a decoder."""
 
 from .base import (D2H, IE_NAMES, ELEMENT_DECODERS, MT_IDX, MT_NAMES,
-                   RECORD_ENDS, EndsEarly, inverse_idx)
+                   RECORD_ENDS, EndsEarly, index_of)
 
 
 def decode(t, r, rec):
     """Entry: r on the last octet of the LAPD header, the line blank."""
     l3len = r.left()
     count = l3len - 4 if l3len >= 4 else 0
-    t.val2buf(count, 14, 3)
+    t.put_decimal(count, 14, 3)
     t.put(17, "bytes Layer 3 Message")
     if count == 1:
         t.put(21, " ")
@@ -23,14 +23,14 @@ def decode(t, r, rec):
     if pd == 0x08:
         t.put(pd_col, "Q.931")
     else:
-        t.val2buf(pd, pd_col, 3)
+        t.put_decimal(pd, pd_col, 3)
     mt = r.next()
-    i = inverse_idx(MT_IDX, len(MT_IDX), mt)
+    i = index_of(MT_IDX, len(MT_IDX), mt)
     if i != 0xFF:
         t.put(42, MT_NAMES[i])
     else:
         t.put(42, "MT=")
-        t.val2buf(mt, 45, 3)
+        t.put_decimal(mt, 45, 3)
     t.finish(53)
 
     element_walk(t, r, rec.direction)
@@ -47,14 +47,14 @@ def call_reference(t, r, crlen):
         r2 = r.next()
         if r1 & 0x80:
             t.put(11, "Dest->")
-        t.val2buf((r1 & 0x7F) << 8 | r2, 27, 5)
+        t.put_decimal((r1 & 0x7F) << 8 | r2, 27, 5)
         return
     t.put(11, "Orig->  CallRef=    PD=    ?")
     if crlen == 1:
         cref = r.next()
         if cref & 0x80:
             t.put(11, "Dest->")
-        t.val2buf(cref & 0x7F, 27, 3)
+        t.put_decimal(cref & 0x7F, 27, 3)
     elif crlen == 0:
         t.put(11, "Dummy               ")
     else:
@@ -118,7 +118,7 @@ def length_line(t, length):
     t.put(4, "2")
     t.bit_map(0xFF, length)
     t.put(18, "IE length           :")
-    t.val2buf(length, 40, 3)
+    t.put_decimal(length, 40, 3)
     t.put(43, "bytes")
     if length == 1:
         t.put(47, " ")
@@ -148,7 +148,7 @@ def single_octet_ie(t, val):
             t.finish(58)
         t.bit_map(0x07, val)
         t.put(18, "Temporary codeset id:" if non_locking else "New codeset ident.  :")
-        t.val2buf(val & 0x07, 40, 1)
+        t.put_decimal(val & 0x07, 40, 1)
         t.finish(42)
     elif kind == 0xB0:
         t.bit_map(0xF0, val)
@@ -156,7 +156,7 @@ def single_octet_ie(t, val):
         t.finish(56)
         t.bit_map(0x0F, val)
         t.put(18, "Congest level value :")
-        t.val2buf(val & 0x0F, 40, 2)
+        t.put_decimal(val & 0x0F, 40, 2)
         t.finish(43)
     else:
         t.flush()
@@ -168,7 +168,7 @@ def format_unknown_ie(t, r, ident):
     t.bit_map(0xFF, ident)
     t.put(18, "IE not implemented  : IE=-x--  Length=")
     t.put(43, "0x" + D2H[ident >> 4] + D2H[ident & 0x0F])
-    t.val2buf(length, 56, 3)
+    t.put_decimal(length, 56, 3)
     t.finish(59)
     octets = r.take(length)
     for row in range(0, len(octets), 5):

@@ -27,7 +27,7 @@ def decode(t, r, rec):
     t.put(40, "C/R=   LLI=")
     t.put(44, "R" if a1 & 0x02 else "C")
     a2 = r.next()
-    t.val2buf((a1 >> 2) * 128 + (a2 >> 1), 51, 4)
+    t.put_decimal((a1 >> 2) * 128 + (a2 >> 1), 51, 4)
     control = r.next()
     kind = control & 0x03
     length = len(r.data)
@@ -39,7 +39,7 @@ def decode(t, r, rec):
         c2 = r.next()
         if c2 & 0x01:
             t.put(65, "1")
-        t.val2buf(c2 >> 1, 70, 3)
+        t.put_decimal(c2 >> 1, 70, 3)
         t.finish(73)
         if length > 4:
             r.next()
@@ -54,10 +54,10 @@ def decode(t, r, rec):
             header(t, r)
     else:
         t.put(55, "INFO  P=  NR=   NS=")
-        t.val2buf(control >> 1, 74, 3)
+        t.put_decimal(control >> 1, 74, 3)
         c2 = r.next()
         t.put(63, "1" if c2 & 0x01 else "0")
-        t.val2buf(c2 >> 1, 68, 3)
+        t.put_decimal(c2 >> 1, 68, 3)
         t.finish(77)
         r.next()
         used = header(t, r)

@@ -11,7 +11,7 @@ def decode(t, r, rec):
     """Entry: r on the address octet, the headline begun."""
     address = r.here()
     t.put(40, "ADDRESS=")
-    t.val2buf(address, 48, 1)
+    t.put_decimal(address, 48, 1)
     control = r.next()
     kind = control & 0x03
     bit = "1" if control & 0x10 else "0"
@@ -19,7 +19,7 @@ def decode(t, r, rec):
         t.put(56, "P/F:" + bit)
         t.put(50, S_NAMES.get(control & 0x0F, "S??"))
         t.put(62, "NR=")
-        t.val2buf(control >> 5, 65, 1)
+        t.put_decimal(control >> 5, 65, 1)
         t.finish(66)
     elif kind == 3:
         m = control & 0xEF
@@ -34,8 +34,8 @@ def decode(t, r, rec):
         t.put(50, "INFO")
         t.put(56, "P:" + bit)
         t.put(62, "NR=  NS=")
-        t.val2buf(control >> 5, 65, 1)
-        t.val2buf((control & 0x0F) >> 1, 70, 1)
+        t.put_decimal(control >> 5, 65, 1)
+        t.put_decimal((control & 0x0F) >> 1, 70, 1)
         t.finish(73)
         info_line(t, r, len(r.data) - 2)
 
@@ -45,7 +45,7 @@ def info_line(t, r, n):
     if n <= 0:
         return
     n = min(n, 10)
-    t.val2buf(n, 13, 3)
+    t.put_decimal(n, 13, 3)
     t.put(16, "bytes info:")
     if n == 1:
         t.put(20, " ")
