@@ -7,9 +7,18 @@ namespace con {
 
 Console::Console(ScreenSize size)
     : size_(size),
+      terminal_size_(size),
       cells_(static_cast<std::size_t>(size.cols * size.rows), Cell{' ', kStartAttribute}),
       changed_(static_cast<std::size_t>(size.rows), true),
       window_{1, 1, size.cols, size.rows} {}
+
+void Console::resize(ScreenSize size) {
+  size_ = size;
+  cells_.assign(static_cast<std::size_t>(size.cols * size.rows), Cell{' ', kStartAttribute});
+  changed_.assign(static_cast<std::size_t>(size.rows), true);
+  window_ = {1, 1, size.cols, size.rows};
+  x_ = y_ = 1;
+}
 
 void Console::clear_screen() {
   window_ = {1, 1, size_.cols, size_.rows};

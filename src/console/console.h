@@ -93,6 +93,13 @@ class Console {
 
   // --- the screen ----------------------------------------------------------
   ScreenSize size() const { return size_; }
+  // A blank screen of `size` (attribute 7), the whole of it the window, the
+  // cursor at 1,1; keys, cursor shape and handler stay.
+  void resize(ScreenSize size);
+  // The size of the terminal the backend shows the screen on (the screen's
+  // own size without a backend); the program fits its screen to it.
+  ScreenSize terminal_size() const { return terminal_size_; }
+  void set_terminal_size(ScreenSize size) { terminal_size_ = size; }
   // Blanks the screen in the start attribute and makes it the window again.
   void clear_screen();
   void set_cursor_shape(CursorShape shape) { cursor_shape_ = shape; }
@@ -184,6 +191,7 @@ class Console {
   void line_feed();
 
   ScreenSize size_;
+  ScreenSize terminal_size_;
   std::vector<Cell> cells_;
   std::vector<bool> changed_;
   Rect window_;

@@ -7,6 +7,7 @@
 #include <curses.h>
 // clang-format on
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdio>
@@ -125,13 +126,13 @@ void define_pairs(ColourMode mode) {
   }
 }
 
-// The smallest terminal the screen fits.
+// The smallest terminal the program's screen fits.
 constexpr int kLeastCols = 80;
-constexpr int kLeastRows = 25;
+constexpr int kLeastRows = 24;
 
 void paint_row(const Console& console, int row) {
   const ColourMode mode = state().mode;
-  const int cols = console.size().cols;
+  const int cols = std::min(console.size().cols, COLS);
   std::vector<cchar_t> line(static_cast<std::size_t>(cols) + 1);
   for (int col = 1; col <= cols; ++col) {
     const Cell& cell = console.cell(col, row);
@@ -243,7 +244,10 @@ void show_screen(Console& console, bool redraw_all) {
     rows.assign(rows.size(), true);
     s.fitted = true;
   }
-  for (int row = 1; row <= console.size().rows; ++row) {
+  // The program fits its screen to the terminal; until it has, what does
+  // not fit is left out.
+  const int shown_rows = std::min(console.size().rows, LINES);
+  for (int row = 1; row <= shown_rows; ++row) {
     if (rows[static_cast<std::size_t>(row - 1)]) paint_row(console, row);
   }
   place_cursor(console);

@@ -11,10 +11,10 @@ namespace con::term {
 void start_screen(const Console& console);
 // Copies the cells that changed since the last call to curses and lets it
 // update the terminal; with redraw_all every cell is copied and the terminal
-// is repainted (after a resize). A terminal smaller than 80 x 25 gets a
+// is repainted (after a resize). A terminal smaller than 80 x 24 gets a
 // message instead.
 void show_screen(Console& console, bool redraw_all);
-// True while the terminal is at least 80 x 25.
+// True while the terminal is at least 80 x 24.
 bool screen_fits();
 // The console's cells as last shown.
 const ScreenCells& shown_cells();

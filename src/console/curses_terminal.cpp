@@ -98,8 +98,9 @@ void TerminalBackend::wait_for_key(Console& console) {
     if (in.status == KEY_CODE_YES) {
       if (in.code == KEY_RESIZE) {
         // Repainted whole at the next show; the program hears of it too,
-        // whatever the size.
+        // whatever the size, and fits its screen to the terminal.
         redraw_ = true;
+        console.set_terminal_size({COLS, LINES});
         console.push_key(Key::of(Key::Kind::resize));
       } else {
         deliver(console,
@@ -196,6 +197,7 @@ bool start_terminal(Console& console) {
   intrflush(stdscr, FALSE);
   set_escdelay(kEscDelayMs);
   term::define_key_sequences();
+  console.set_terminal_size({COLS, LINES});
   term::start_screen(console);
   catch_fatal_signals();
   if (!exit_hook) {

@@ -27,6 +27,12 @@ std::optional<WindowId> Screen::top_window() const {
   return windows_.back().id;
 }
 
+std::vector<WindowId> Screen::open_windows() const {
+  std::vector<WindowId> ids;
+  for (const OpenWindow& window : windows_) ids.push_back(window.id);
+  return ids;
+}
+
 void Screen::clear_status() {
   open(WindowId::status_line);
   draw_status_line(console_);

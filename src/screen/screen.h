@@ -33,6 +33,11 @@ class Screen {
   void pop_window();
   // The window on top, which takes the keys; none: the main window does.
   std::optional<WindowId> top_window() const;
+  // The windows open, the first opened first.
+  std::vector<WindowId> open_windows() const;
+  // Forgets the windows open without putting anything back: the screen is
+  // about to be drawn anew.
+  void forget_windows() { windows_.clear(); }
 
   // --- the status line ----------------------------------------------------
   // The message on the blanked status line, then the main window opened.

@@ -41,7 +41,7 @@ void print_usage(std::FILE* out) {
   std::fputs(
       "Usage: kovpc [CAPTURE]\n"
       "Shows the records of a protocol-monitor capture file as decoded text or\n"
-      "as a hexadecimal dump, on an 80 x 25 text screen.\n"
+      "as a hexadecimal dump, on a text screen of 80 x 24 or larger.\n"
       "\n"
       "  CAPTURE   capture file to load at start (at most 79 characters)\n"
       "  --help    show this help and exit\n"

@@ -46,8 +46,7 @@ void load_named_file(Session& session, const std::string& name) {
 }
 
 void open_close_dialog(Session& session) {
-  session.screen.push_window(WindowId::close_dialog);
-  draw_close_dialog(session.console(), session.loaded.name);
+  open_overlay(session, WindowId::close_dialog);
 }
 
 void close_dialog_key(Session& session, con::Key key) {

@@ -7,8 +7,7 @@
 namespace kovpc {
 
 void open_key_help(Session& session) {
-  session.screen.push_window(WindowId::key_help);
-  draw_key_help(session.console(), key_help_rows(session.console().size()));
+  open_overlay(session, WindowId::key_help);
 }
 
 void key_help_key(Session& session, con::Key /*key*/) {

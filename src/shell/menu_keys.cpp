@@ -5,6 +5,7 @@
 #include "screen/layouts.h"
 #include "screen/menus.h"
 #include "shell/load_file.h"
+#include "shell/overlay.h"
 #include "shell/session.h"
 #include "shell/view_switch.h"
 
@@ -80,9 +81,7 @@ std::uint8_t menu_marks(const Session& session, std::uint8_t menu) {
 
 void open_menu(Session& session, std::uint8_t menu) {
   session.menus.open = menu;
-  session.screen.push_window(kMenus[menu].window);
-  draw_pull_down(session.console(), menu, menu_marks(session, menu),
-                 session.menus.highlighted[menu]);
+  open_overlay(session, kMenus[menu].window);
 }
 
 void leave_menus(Session& session) {

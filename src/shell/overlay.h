@@ -1,10 +1,17 @@
-// Closing what was opened over the main area: a pull-down, a dialog, the key
-// help.
+// The windows opened over the main area: the pull-downs, the dialogs and the
+// key help. Each is drawn from what the session holds, so that it can be
+// drawn again when the screen is laid out anew.
 #pragma once
+
+#include "screen/windows.h"
 
 namespace kovpc {
 
 struct Session;
+
+// Saves the screen under window `id`, opens it over what is shown and draws
+// it; it takes the keys until it closes.
+void open_overlay(Session& session, WindowId id);
 
 // The screen under the window on top back as it was, the cursor hidden,
 // typing off, and the keys back with the window below (the main window).

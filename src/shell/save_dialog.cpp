@@ -25,8 +25,7 @@ void save_entered(Session& session, const std::string& name) {
       refuse_capture_file(session);
       break;
     case SaveStep::ask_to_replace:
-      session.screen.push_window(WindowId::replace_dialog);
-      draw_replace_dialog(session.console(), session.save_name);
+      open_overlay(session, WindowId::replace_dialog);
       break;
     case SaveStep::write:
       save_analysed_text(session);

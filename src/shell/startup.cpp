@@ -1,10 +1,10 @@
 #include "shell/startup.h"
 
-#include "screen/layouts.h"
 #include "shell/dialogs.h"
 #include "shell/help_window.h"
 #include "shell/main_keys.h"
 #include "shell/menu_keys.h"
+#include "shell/relayout.h"
 #include "shell/save_dialog.h"
 #include "shell/session.h"
 #include "shell/text_dialog.h"
@@ -30,11 +30,6 @@ constexpr struct {
     {WindowId::key_help, key_help_key},
 };
 
-void open_and_draw(Session& session, WindowId id, void (*draw)(con::Console& console)) {
-  session.screen.open(id);
-  draw(session.console());
-}
-
 }  // namespace
 
 void on_ctrl_break(Session& session) {
@@ -44,14 +39,8 @@ void on_ctrl_break(Session& session) {
 }
 
 void start_up(Session& session) {
-  con::Console& console = session.console();
-  console.clear_screen();
-  console.set_cursor_shape(con::CursorShape::hidden);
-  open_and_draw(session, WindowId::menu_bar, draw_menu_bar);
-  open_and_draw(session, WindowId::status_line, draw_status_line);
-  open_and_draw(session, WindowId::frame, draw_frame);
-  open_and_draw(session, WindowId::main_area, draw_main_area);
-  console.set_break_handler([&session]() -> bool { on_ctrl_break(session); });
+  draw_screen(session);
+  session.console().set_break_handler([&session]() -> bool { on_ctrl_break(session); });
   show_start_hint(session);
 }
 
@@ -61,8 +50,11 @@ void show_start_hint(Session& session) {
 
 void dispatch_key(Session& session) {
   const con::Key key = session.console().read_key();
-  // The terminal repaints itself after a resize; no window takes it.
-  if (key.is(con::Key::Kind::resize)) return;
+  // A resize is the screen's, whatever window is open.
+  if (key.is(con::Key::Kind::resize)) {
+    fit_to_terminal(session);
+    return;
+  }
   const auto top = session.screen.top_window();
   if (!top) {
     main_window_key(session, key);

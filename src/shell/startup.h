@@ -7,9 +7,9 @@ namespace kovpc {
 
 struct Session;
 
-// Sets up the screen (menu bar, status line, frame, blank main area, no
-// cursor), installs the Ctrl-Break handler and shows the start hint. Needs
-// no terminal: it only draws into the console.
+// Sets up the screen at the terminal's size (menu bar, status line, frame,
+// blank main area, no cursor), installs the Ctrl-Break handler and shows the
+// start hint. Needs no terminal: it only draws into the console.
 void start_up(Session& session);
 
 // Ctrl-Break: a message at the cursor of the current window, the text

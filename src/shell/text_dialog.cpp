@@ -9,13 +9,11 @@
 namespace kovpc {
 
 void open_text_dialog(Session& session, TextDialogSpec spec) {
-  con::Console& console = session.console();
-  session.dialog = TextDialog{spec.window, TextField(std::move(spec.start_text)),
-                              std::move(spec.on_enter), std::move(spec.on_escape)};
-  session.screen.push_window(spec.window);
-  spec.draw(console);
-  session.dialog->field.show(console);
-  console.set_text_entry(true);
+  session.dialog =
+      TextDialog{spec.window, std::move(spec.draw), TextField(std::move(spec.start_text)),
+                 std::move(spec.on_enter), std::move(spec.on_escape)};
+  open_overlay(session, spec.window);
+  session.console().set_text_entry(true);
 }
 
 void close_text_dialog(Session& session) {

@@ -18,6 +18,7 @@ struct Session;
 
 struct TextDialog {
   WindowId window;
+  std::function<void(con::Console& console)> draw;  // the box, the field empty
   TextField field;
   // Enter, with the text typed: the dialog closes itself (close_text_dialog)
   // or stays for more typing.

@@ -100,7 +100,7 @@ bool HexView::step(ViewContext& context, con::Key key) {
   const auto rows = static_cast<std::uint16_t>(context.screen.rect(WindowId::main_area).height());
   // The page that ends with the ring's last line (offset 1FF0): PgDn and End
   // stop here.
-  const auto last_full_page = static_cast<std::uint16_t>(kRingLines - rows);
+  const auto last_full_page = static_cast<std::uint16_t>(rows < kRingLines ? kRingLines - rows : 0);
   if (top_line_ > kLastLine) top_line_ = 0;
   switch (key.kind) {
     case Kind::escape:

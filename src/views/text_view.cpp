@@ -15,6 +15,13 @@ TextView::Context TextView::context_of(ViewContext& view) const {
 
 void TextView::reset(const Capture& /*capture*/) {
   page_ = TextPage{};
+  page_rows_ = 0;
+}
+
+void TextView::fit_page(Context& c) {
+  paging(c).keep_in_text();
+  if (page_rows_ != 0 && page_rows_ != c.rows) paging(c).to_line(page_.mid);
+  page_rows_ = c.rows;
 }
 
 // One line up: the window moves down one row and only the new top row is
@@ -73,7 +80,7 @@ void TextView::on_key(ViewContext& view, con::Key key) {
   using Kind = con::Key::Kind;
   Context c = context_of(view);
   view.screen.open(WindowId::main_area);
-  paging(c).keep_in_text();
+  fit_page(c);
   const RecordIndex& index = view.analysis.index;
   switch (key.kind) {
     case Kind::escape:
@@ -143,7 +150,7 @@ void TextView::come_up(ViewContext& view) {
 void TextView::show_line(ViewContext& view, std::uint32_t at) {
   Context c = context_of(view);
   view.screen.open(WindowId::main_area);
-  paging(c).keep_in_text();
+  fit_page(c);
   const std::uint32_t line = c.lines.line_start_of(at);
   if (line != page_.mid) paging(c).to_line(line);
   redraw_page(c);

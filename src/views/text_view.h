@@ -51,6 +51,10 @@ class TextView final : public View {
   };
   Context context_of(ViewContext& view) const;
   TextPaging paging(Context& c) { return TextPaging(c.lines, page_, c.rows); }
+  // Before any key: a page that does not fit the text goes back to the start,
+  // and one made for a main window of another height is made again from the
+  // same top line.
+  void fit_page(Context& c);
 
   void show_status(Context& c);
   void redraw_page(Context& c);
@@ -66,6 +70,7 @@ class TextView final : public View {
   void draw_line(Context& c, std::uint32_t at);
 
   TextPage page_;
+  std::uint32_t page_rows_ = 0;  // the height the page was made for, 0 before any
   // The text at the page's start belongs to the selected record: the page
   // starts in light red.
   bool in_selection_ = false;

@@ -184,7 +184,7 @@ def terminated(program):
 
 def small_terminal(program):
     with Pane(program, width=60, height=20) as pane:
-        rows = pane.wait_text("at least 80 x 25")
+        rows = pane.wait_text("at least 80 x 24")
         check(any("this one is 60 x 20" in r for r in rows), "the size in the message", rows)
         pane.send("M-f")  # ignored while the screen cannot be seen
         pane.resize(80, 25)

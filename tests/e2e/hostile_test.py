@@ -36,7 +36,7 @@ def resize_in_dialog(program, capture):
         pane.type(head)
         pane.wait_for(lambda rows: dialog_field(rows) == head[-30:], "the typed name")
         pane.resize(60, 20)
-        pane.wait_text("at least 80 x 25")
+        pane.wait_text("at least 80 x 24")
         pane.resize(80, 25)
         pane.wait_for(lambda rows: OPEN_TITLE in "".join(rows)
                       and dialog_field(rows) == head[-30:], "the dialog back with the name")

@@ -17,7 +17,7 @@ namespace kovtest {
 
 class LoaderTest : public ::testing::Test, public Viewer {
  protected:
-  explicit LoaderTest(kovpc::FileAccess* other_files = nullptr) : Viewer(other_files) {}
+  explicit LoaderTest(kovpc::FileAccess* other_files = nullptr) : Viewer({80, 25}, other_files) {}
 
   void SetUp() override {
     session.screen.set_listener([this](std::string_view text) { reported.emplace_back(text); });

@@ -65,3 +65,36 @@ TEST_F(ScreenTest, WindowsOverTheMainAreaPutBackWhatTheyCover) {
 }
 
 }  // namespace
+
+namespace {
+
+// The permanent windows and the key help follow the screen's size; the
+// pull-downs and dialogs keep their places.
+TEST(WindowPlaces, FollowTheScreensSize) {
+  using kovpc::place_of;
+  const struct {
+    con::ScreenSize size;
+    con::Rect main_area, status_line, frame, menu_bar, key_help;
+  } cases[] = {
+      {{80, 25}, {2, 3, 79, 22}, {1, 24, 80, 25}, {1, 2, 80, 24}, {1, 1, 80, 1}, {2, 3, 79, 23}},
+      {{80, 24}, {2, 3, 79, 21}, {1, 23, 80, 24}, {1, 2, 80, 23}, {1, 1, 80, 1}, {2, 3, 79, 22}},
+      {{100, 40},
+       {2, 3, 99, 37},
+       {1, 39, 100, 40},
+       {1, 2, 100, 39},
+       {1, 1, 100, 1},
+       {2, 3, 79, 23}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size.rows);
+    EXPECT_EQ(place_of(WindowId::main_area, c.size).rect, c.main_area);
+    EXPECT_EQ(place_of(WindowId::status_line, c.size).rect, c.status_line);
+    EXPECT_EQ(place_of(WindowId::frame, c.size).rect, c.frame);
+    EXPECT_EQ(place_of(WindowId::menu_bar, c.size).rect, c.menu_bar);
+    EXPECT_EQ(place_of(WindowId::key_help, c.size).rect, c.key_help);
+    EXPECT_EQ(place_of(WindowId::file_menu, c.size).rect, (con::Rect{3, 2, 22, 8}));
+    EXPECT_EQ(place_of(WindowId::open_dialog, c.size).rect, (con::Rect{20, 10, 59, 19}));
+  }
+}
+
+}  // namespace

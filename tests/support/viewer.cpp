@@ -10,9 +10,15 @@
 
 namespace kovtest {
 
-Viewer::Viewer(kovpc::FileAccess* other_files)
+Viewer::Viewer(con::ScreenSize terminal, kovpc::FileAccess* other_files)
     : ScreenDump(console), session(console, other_files != nullptr ? *other_files : files) {
+  console.set_terminal_size(terminal);
   kovpc::start_up(session);
+}
+
+void Viewer::resize(con::ScreenSize size) {
+  console.set_terminal_size(size);
+  press(key::resize);
 }
 
 void Viewer::run_keys() {

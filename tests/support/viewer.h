@@ -17,9 +17,12 @@ namespace kovtest {
 
 class Viewer : public ScreenDump {
  public:
-  // Starts the viewer: the start screen, nothing loaded; its files are
-  // `files` below unless others are given.
-  explicit Viewer(kovpc::FileAccess* other_files = nullptr);
+  // Starts the viewer on a terminal of `terminal`: the start screen, nothing
+  // loaded; its files are `files` below unless others are given.
+  explicit Viewer(con::ScreenSize terminal = {80, 25}, kovpc::FileAccess* other_files = nullptr);
+
+  // The terminal takes the size `size`, and the viewer hears of it.
+  void resize(con::ScreenSize size);
   Viewer(const Viewer&) = delete;
   Viewer& operator=(const Viewer&) = delete;
 
