@@ -342,6 +342,8 @@ class CallFinder {
   // The frames on the call's B channel from its CONNECT to its clearing.
   void count_traffic(Call& call, std::uint16_t from, std::uint16_t until) {
     if (call.b_channel == 0) return;
+    call.traffic_from = from;
+    call.traffic_until = until;
     const std::uint8_t x75 = call.b_channel == 1 ? kX75B1Record : kX75B2Record;
     const std::uint8_t v120 = call.b_channel == 1 ? kV120B1Record : kV120B2Record;
     for (std::uint16_t k = from; k <= until && k < analysis_.records.size(); ++k) {
@@ -421,7 +423,26 @@ class CallFinder {
       if (call.at_command_record) {
         call.start = std::min(call.start, time_of(*call.at_command_record));
       }
+      gather_records(call);
     }
+  }
+
+  void gather_records(Call& call) const {
+    std::vector<std::uint16_t>& records = call.records;
+    records = call.messages;
+    records.insert(records.end(), call.at_records.begin(), call.at_records.end());
+    if (call.restart) records.push_back(*call.restart);
+    if (call.traffic.x75 || call.traffic.v120) {
+      const std::uint8_t channel = static_cast<std::uint8_t>(call.b_channel - 1);
+      for (std::uint16_t k = call.traffic_from; k <= call.traffic_until; ++k) {
+        const std::uint8_t type = analysis_.records[k].header.type;
+        if (type >= kX75B1Record && type <= kV120B2Record && (type - kX75B1Record) % 2 == channel) {
+          records.push_back(k);
+        }
+      }
+    }
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
   }
 
   const Analysis& analysis_;

@@ -16,8 +16,13 @@ constexpr std::uint32_t kFirstTextBlock = 256u << 10;
 
 Analysis analyse(const Capture& capture, const Filter& filter, std::uint32_t text_limit,
                  AnalysedText recycled) {
+  return analyse(capture, index_records(capture, filter), text_limit, std::move(recycled));
+}
+
+Analysis analyse(const Capture& capture, RecordIndex index, std::uint32_t text_limit,
+                 AnalysedText recycled) {
   Analysis analysis;
-  analysis.index = index_records(capture, filter);
+  analysis.index = std::move(index);
   try {
     analysis.text.bytes = std::move(recycled.bytes);
     analysis.text.bytes.clear();

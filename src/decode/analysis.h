@@ -28,5 +28,9 @@ struct Analysis {
 // in costs more than the analysis itself.
 Analysis analyse(const Capture& capture, const Filter& filter,
                  std::uint32_t text_limit = kTextLimit, AnalysedText recycled = {});
+// The records of a given index (some of a capture's records, in order: one
+// call's, say) analysed as the filter's are.
+Analysis analyse(const Capture& capture, RecordIndex index, std::uint32_t text_limit = kTextLimit,
+                 AnalysedText recycled = {});
 
 }  // namespace kovpc
