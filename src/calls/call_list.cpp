@@ -11,9 +11,6 @@ namespace kovpc {
 
 namespace {
 
-constexpr std::uint8_t kQ931Discriminator = 0x08;
-constexpr std::uint8_t kGroupTei = 127;
-
 // Cause values by what they say of a call that was never answered.
 constexpr std::uint8_t kUserBusy = 17;
 constexpr std::uint8_t kNoUserResponding = 18;

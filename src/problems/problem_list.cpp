@@ -13,7 +13,6 @@ namespace kovpc {
 
 namespace {
 
-constexpr std::uint8_t kQ931Discriminator = 0x08;
 constexpr std::uint8_t kResponseToStatusEnquiry = 30;
 // A call is released within T308 (4 s) of its RELEASE; a capture that goes
 // on longer without the RELEASE COMPLETE shows that it never came.
@@ -24,7 +23,6 @@ constexpr std::uint8_t kTeiDenied = 3;
 constexpr std::uint8_t kTeiCheckRequest = 4;
 constexpr std::uint8_t kTeiCheckResponse = 5;
 constexpr std::uint8_t kTeiRemove = 6;
-constexpr std::uint8_t kGroupTei = 127;
 
 // One data link, both ways: the N(S) each way expects next, whether the
 // link is set up, and what its last set-up or clearing command waits for.

@@ -10,6 +10,9 @@
 
 namespace kovpc {
 
+// The protocol discriminator of Q.931 call control.
+inline constexpr std::uint8_t kQ931Discriminator = 0x08;
+
 struct CallReference {
   std::uint8_t length = 0;  // the length octet as recorded
   bool flag = false;        // bit 8 of the first octet: the side that did not allocate it
