@@ -5,6 +5,7 @@
 
 #include "calls/at_dialogue.h"
 #include "capture/record_types.h"
+#include "links/link_steps.h"
 #include "q931/message_types.h"
 
 namespace kovpc {
@@ -49,7 +50,8 @@ bool names_a_channel(const ChannelIdentification& channel) {
 
 class CallFinder {
  public:
-  explicit CallFinder(const Analysis& analysis) : analysis_(analysis) {
+  explicit CallFinder(const Analysis& analysis)
+      : analysis_(analysis), links_(follow_links(analysis)) {
     list_.call_of_record.assign(analysis.records.size(), 0);
   }
 
@@ -57,7 +59,8 @@ class CallFinder {
     for (std::uint16_t k = 0; k < analysis_.records.size(); ++k) {
       const RecordFacts& r = analysis_.records[k];
       if (r.header.type != kLapdRecord) continue;
-      if (sent_again(r)) continue;
+      // An I frame sent again carries a message layer 3 has had.
+      if (links_[k].send == SendStep::again) continue;
       if (!r.message || r.frame.sapi != 0) continue;
       const MessageFacts& q931 = *r.message;
       if (!q931.message_type || q931.discriminator != kQ931Discriminator) continue;
@@ -76,24 +79,6 @@ class CallFinder {
   }
 
  private:
-  // An I frame the data link sends again (its N(S) is one already sent)
-  // carries a message layer 3 has had: it is no message of its own. A link
-  // set up anew counts from 0.
-  bool sent_again(const RecordFacts& r) {
-    const FrameFacts& f = r.frame;
-    const int key = f.tei * 2 + (r.header.direction_bit ? 1 : 0);
-    if (f.kind == FrameKind::unnumbered && f.unnumbered == Unnumbered::sabme) {
-      next_send_.erase(f.tei * 2);
-      next_send_.erase(f.tei * 2 + 1);
-    }
-    if (f.kind != FrameKind::information || !f.send_sequence) return false;
-    const std::uint8_t ns = *f.send_sequence;
-    const auto next = next_send_.find(key);
-    if (next != next_send_.end() && (ns - next->second + 128) % 128 >= 64) return true;
-    next_send_[key] = static_cast<std::uint8_t>((ns + 1) % 128);
-    return false;
-  }
-
   bool network_reference(const Message& m) const {
     return m.from_network != m.q931.call_reference.flag;
   }
@@ -446,7 +431,7 @@ class CallFinder {
   CallList list_;
   std::vector<std::size_t> open_;               // the calls not ended yet
   std::map<std::uint16_t, Branches> branches_;  // by call number
-  std::map<int, std::uint8_t> next_send_;       // next new N(S) by TEI and side
+  const std::vector<LinkStep> links_;
 };
 
 }  // namespace
