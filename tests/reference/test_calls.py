@@ -143,7 +143,7 @@ class MessageTests(unittest.TestCase):
         for elements, attribute, expected in [
             (called("123"), "called", b"123"),
             ("70 05 01 80 31 32 33", "called", b"123"),        # octet 3a
-            ("70 01 81", "called", b""),
+            ("70 01 81", "called", None),                      # no digit: no number
             ("70 01 01", "called", None),                       # octet 3a missing
             ("70 00", "called", None),
             ("70 06 81 31 0A 2C 22 32", "called", b'1\n,"2'),   # as recorded
@@ -161,25 +161,25 @@ class MessageTests(unittest.TestCase):
             ("79 01 80", "restart_class", 0),
             # single-octet elements are stepped over
             ("A1 96 " + called("9"), "called", b"9"),
-            # the first occurrence counts, even when it has no value
+            # the first occurrence that holds the value counts
             (called("1") + " " + called("2"), "called", b"1"),
-            ("08 01 80 " + cause(16), "cause", None),
         ]:
             with self.subTest(elements=elements):
                 m = message_of(lapd_record("00 81 00 00 08 01 01 45 " + elements))
                 self.assertEqual(getattr(m, attribute), expected)
 
-    def test_other_reading_of_the_first_occurrence(self):
-        given = {readings.FIRST_COMPLETE_OCCURRENCE}
-        for elements, attribute, expected in [
-            ("08 01 80 " + cause(16), "cause", Cause(0, 16)),
-            ("70 00 " + called("2"), "called", b"2"),
-            # a number needs only its octet 3
-            ("70 01 01 " + called("2"), "called", None),
+    def test_first_occurrence_that_holds_the_value(self):
+        """Settled: an occurrence too short for its value does not count; a
+        number holds one when it has a digit. The first reading kept none."""
+        for elements, attribute, settled, first_reading in [
+            ("08 01 80 " + cause(16), "cause", Cause(0, 16), None),
+            ("70 00 " + called("2"), "called", b"2", None),
+            ("70 01 01 " + called("2"), "called", b"2", None),
         ]:
             with self.subTest(elements=elements):
-                m = message_of(lapd_record("00 81 00 00 08 01 01 45 " + elements), given)
-                self.assertEqual(getattr(m, attribute), expected)
+                record = lapd_record("00 81 00 00 08 01 01 45 " + elements)
+                self.assertEqual(getattr(message_of(record), attribute), settled)
+                self.assertEqual(getattr(message_of(record, ()), attribute), first_reading)
 
     def test_channel(self):
         for contents, words, names, b_channel in [

@@ -14,7 +14,7 @@ point.
 from dataclasses import dataclass
 from typing import Optional
 
-from .readings import EMPTY_NUMBER_IS_NONE, FIRST_COMPLETE_OCCURRENCE
+from .readings import EMPTY_NUMBER_IS_NONE, FIRST_COMPLETE_OCCURRENCE, SETTLED
 
 SETUP = 0x05
 ALERTING = 0x01
@@ -122,7 +122,7 @@ def layer3_start(payload):
     return None
 
 
-def message_of(rec, readings=()):
+def message_of(rec, readings=SETTLED):
     """The Q.931 message of a LAPD record, or None when it carries none
     with a call reference of one or two octets."""
     if rec.rtype != 0:
@@ -148,7 +148,7 @@ def message_of(rec, readings=()):
     return m
 
 
-def first_elements(msg, pos, readings=()):
+def first_elements(msg, pos, readings=SETTLED):
     """identifier -> contents (as far as the record has them) of the first
     occurrence of each element the calls use."""
     found = {}
@@ -174,13 +174,13 @@ def counts(ident, contents, readings):
     if FIRST_COMPLETE_OCCURRENCE not in readings:
         return True
     if ident in (CALLED_NUMBER, CALLING_NUMBER):
-        return bool(contents)
+        return bool(party_number(contents))
     probe = Message(None, 0, 1, 0, 0, 0)
     set_value(probe, ident, contents, readings)
     return any(v is not None for v in (probe.bearer, probe.cause, probe.channel, probe.restart_class))
 
 
-def set_value(m, ident, contents, readings=()):
+def set_value(m, ident, contents, readings=SETTLED):
     if ident in (CALLED_NUMBER, CALLING_NUMBER):
         digits = party_number(contents)
         if EMPTY_NUMBER_IS_NONE in readings and not digits:

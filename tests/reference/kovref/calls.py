@@ -17,7 +17,7 @@ from .call_messages import (ALERTING, BROADCAST_TEI, CLEARING, CONNECT,
 from .capture import RING, Ring
 from .ie_group1 import CAUSE as CAUSE_WORDS
 from .ie_group1 import LOCATION as LOCATION_WORDS
-from .readings import ANY_CALL_ON_TEI_127
+from .readings import ANY_CALL_ON_TEI_127, SETTLED
 
 BEARER_WORDS = {0x00: "speech", 0x08: "unrestricted digital",
                 0x09: "restricted digital", 0x10: "3.1 kHz audio",
@@ -118,7 +118,7 @@ def runs_past_tail(image):
 class CallList:
     """The calls as the messages come, in record order."""
 
-    def __init__(self, readings=()):
+    def __init__(self, readings=SETTLED):
         self.calls: List[Call] = []
         self.readings = readings
 
@@ -275,7 +275,7 @@ def pair_at(calls, records):
         call.at_command, call.at_result = pairing.take(command)
 
 
-def calls_of(image, readings=()):
+def calls_of(image, readings=SETTLED):
     """The calls of a capture image, in the order they began; `readings`
     names the open points read the other way (kovref.readings)."""
     records = records_of(image)
@@ -405,14 +405,14 @@ def csv_field(value):
     return data
 
 
-def csv_rows(name, image, readings=()):
+def csv_rows(name, image, readings=SETTLED):
     """The CSV lines (without the header) of one capture, as bytes."""
     calls, records = calls_of(image, readings)
     return b"".join(b",".join(csv_field(v) for v in row(name, c, records)) + b"\n"
                     for c in calls)
 
 
-def csv_text(named_images, readings=()):
+def csv_text(named_images, readings=SETTLED):
     """The CSV of captures [(name, image)], the header first."""
     return CSV_HEADER.encode() + b"\n" + b"".join(csv_rows(n, i, readings) for n, i in named_images)
 
