@@ -76,12 +76,29 @@ def b(t, rtype, direction, payload_hex):
     return (rtype, direction, t, octets(payload_hex))
 
 
-def image_of(records, head=0):
+def in_sequence(records):
+    """The records with the N(S) of their LAPD I frames counted up per TEI
+    and way, as a link in order sends them."""
+    sent = {}
+    out = []
+    for rtype, direction, t, payload in records:
+        if rtype == 0 and len(payload) > 3 and payload[2] & 0x01 == 0:
+            way = (payload[0] >> 2, payload[1] >> 1, direction)
+            ns = sent.get(way, 0)
+            sent[way] = (ns + 1) % 128
+            payload = payload[:2] + bytes([ns << 1]) + payload[3:]
+        out.append((rtype, direction, t, payload))
+    return out
+
+
+def image_of(records, head=0, numbered=True):
+    if numbered:
+        records = in_sequence(records)
     return build(random.Random(0), [(r, d, d << 31 | t, p) for r, d, t, p in records], head)
 
 
-def rows(records, given=()):
-    calls, recs = calls_of(image_of(records), frozenset(given))
+def rows(records, given=(), numbered=True):
+    calls, recs = calls_of(image_of(records, numbered=numbered), frozenset(given))
     out = []
     for call in calls:
         values = row("c.kov", call, recs)
@@ -318,6 +335,35 @@ class CallTests(unittest.TestCase):
         ]:
             with self.subTest(name):
                 self.check(records, expected)
+
+    def test_frames_sent_again_bring_no_message(self):
+        def with_ns(record, ns):
+            rtype, direction, t, payload = record
+            return rtype, direction, t, payload[:2] + bytes([ns << 1]) + payload[3:]
+
+        setup = with_ns(OUTGOING_SETUP, 0)
+        for name, records, expected in [
+            ("a SETUP sent again is one SETUP",
+             [setup, with_ns(msg(150, 0, 1, SETUP, called("555")), 0), with_ns(msg(160, 1, 1, CALL_PROC), 0)],
+             [{"notes": "still open when the capture ends"}]),
+            ("a RELEASE COMPLETE sent again is no message after it",
+             [setup, with_ns(msg(110, 1, 1, RC, cause(17)), 0), with_ns(msg(120, 1, 1, RC, cause(17)), 0)],
+             [{"outcome": "busy", "notes": ""}]),
+            ("a frame behind the expected N(S)",
+             [setup, with_ns(msg(110, 0, 1, INFO), 1), with_ns(msg(120, 0, 1, SETUP), 0)],
+             [{"notes": "still open when the capture ends"}]),
+            ("N(S) 0 after the link was set up anew is new",
+             [setup, (0, 0, 110, octets("00 81 7F")), (0, 1, 111, octets("00 81 73")),
+              with_ns(msg(120, 0, 1, RC, cause(16)), 0)],
+             [{"outcome": "no answer", "notes": ""}]),
+            ("another TEI counts on its own",
+             [setup, with_ns(msg(120, 0, 1, SETUP, tei=65), 0)],
+             [{"tei": "64"}, {"tei": "65"}]),
+        ]:
+            with self.subTest(name):
+                got = rows(records, numbered=False)
+                self.assertEqual([pick(v, e) for v, e in zip(got, expected)], expected)
+                self.assertEqual(len(got), len(expected))
 
     def test_call_on_tei_127_without_its_setup(self):
         records = [msg(100, 0, 9, INFO, net=True, tei=127, ui=True), msg(200, 0, 9, CONNECT, net=True, tei=65)]

@@ -15,6 +15,7 @@ from .call_messages import (ALERTING, BROADCAST_TEI, CLEARING, CONNECT,
                             CONNECT_ACK, RELEASE_COMPLETE, RESTART, SETUP,
                             message_of)
 from .capture import RING, Ring
+from .links import follow
 from .ie_group1 import CAUSE as CAUSE_WORDS
 from .ie_group1 import LOCATION as LOCATION_WORDS
 from .readings import ANY_CALL_ON_TEI_127, SETTLED
@@ -75,6 +76,7 @@ class Call:
     restart: object = None          # the RESTART that ended it
     closed_by_setup: bool = False
     after_release: bool = False
+    late: set = field(default_factory=set)    # records of the messages after the release
     live_branches: set = field(default_factory=set)
     selected_branch: Optional[int] = None
     at_command: object = None
@@ -143,6 +145,7 @@ class CallList:
             if last is not None and last.released:
                 last.messages.append(m)
                 last.after_release = True
+                last.late.add(m.record.number)
                 return
             call = self.begin(m)
         self.join(call, m)
@@ -279,15 +282,23 @@ def calls_of(image, readings=SETTLED):
     """The calls of a capture image, in the order they began; `readings`
     names the open points read the other way (kovref.readings)."""
     records = records_of(image)
+    return calls_of_records(records, follow(records), readings), records
+
+
+def calls_of_records(records, links, readings=SETTLED):
+    """The calls of the records; an I frame sent again (`links`) brings
+    no message: layer 3 already had it."""
     calls = CallList(readings)
     for rec in records:
+        if rec.rtype == 0 and links.sent_again(rec.number):
+            continue
         m = message_of(rec, readings)
         if m is not None:
             calls.take(m)
     for call in calls.calls:
         count_traffic(call, records)
     pair_at(calls.calls, records)
-    return calls.calls, records
+    return calls.calls
 
 
 # --- values of a row -----------------------------------------------------------
