@@ -5,7 +5,9 @@ captures, or on given capture files.
     python3 tests/reference/compare_calls.py --kovdump PATH [--kovmake PATH] CAPTURE...
 
 Capture i of a run is drawn from random.Random("S:i"), so `--first i --count 1`
-draws it again. A CAPTURE is a capture file, or a description (*.kovd) that
+draws it again. The frames of each link are numbered in order, with link
+events now and then; --random-ns numbers them as the first generator did, in
+no order (about half of the I frames are then sent again). A CAPTURE is a capture file, or a description (*.kovd) that
 kovmake turns into one.
 
 A capture that differs is tried again with the other readings of the places
@@ -216,7 +218,7 @@ def random_run(a, cmp):
             ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
         pending = []
         for i in range(a.first, a.first + a.count):
-            text = description(random.Random("%s:%d" % (a.seed, i)))
+            text = description(random.Random("%s:%d" % (a.seed, i)), in_order=not a.random_ns)
             kovd = os.path.join(tmp, "%d.kovd" % i)
             with open(kovd, "w") as f:
                 f.write(text)
@@ -264,6 +266,8 @@ def main(argv=None):
     p.add_argument("--keep", help="directory for the descriptions (or captures) that differ")
     p.add_argument("--show", type=int, default=3, help="differing captures shown")
     p.add_argument("--jobs", type=int, default=2)
+    p.add_argument("--random-ns", action="store_true",
+                   help="number the I frames as the calls are made, in no order per link (the first generator)")
     p.add_argument("--tolerate-open", action="store_true",
                    help="exit status 0 when the captures differ only by an open reading")
     p.add_argument("--show-open", action="store_true",

@@ -5,12 +5,15 @@ Run from tests/reference: python3 -m unittest test_links
 """
 
 import os
+import random
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from kovref.capture import Record  # noqa: E402
+from kovref.generate_calls import Rec  # noqa: E402
+from kovref.generate_links import LINK_EVENTS, LinkSlot, in_sequence  # noqa: E402
 from kovref.links import (AGAIN, DISC, DM, FRMR, GAP, I_FRAME, OTHER, REJ, RESET, RNR, RR,  # noqa: E402
                           SABM, SABME, UA, UI, follow, frame_of)
 
@@ -152,6 +155,61 @@ class SequenceTests(unittest.TestCase):
         ]:
             with self.subTest(name):
                 self.assertEqual(events(frames), expected)
+
+
+class GeneratorTests(unittest.TestCase):
+    """The random call captures number each link in order; every link event
+    shows as the link rules read it."""
+
+    @staticmethod
+    def timeline(rtype, address, control_at, kinds=("I",) * 4):
+        """A set-up, its UA, then I frames of way 0 whose control field is
+        left to the numbering."""
+        link = ("D", 0, 64) if rtype == 0 else ("B", rtype)
+        set_up = "SABM" if rtype in (2, 3) else "SABME"
+        u = {"SABM": 0x3F, "SABME": 0x7F}[set_up]
+        records = [Rec(1, rtype, 0, bytes(address + [u]), "", LinkSlot(link, control_at, set_up)),
+                   Rec(2, rtype, 1, bytes(address + [0x73]), "", LinkSlot(link, control_at, "UA"))]
+        for n, kind in enumerate(kinds):
+            records.append(Rec(10 + n, rtype, 0, bytes(address + [0, 0, 0x41, 0x42]), "",
+                               LinkSlot(link, control_at, kind)))
+        return records
+
+    LINKS = [(0, [0x00, 0x81], 2), (2, [0x03], 1), (5, [0x08, 0x01], 2)]
+
+    def follow_numbered(self, rtype, address, control_at, event, rate=1.0):
+        numbered = in_sequence(random.Random(1), self.timeline(rtype, address, control_at), rate,
+                               (event,) if event else LINK_EVENTS)
+        records = [Record(n, 0, r.rtype, len(r.payload), r.direction, r.direction << 31 | r.time, r.payload)
+                   for n, r in enumerate(numbered)]
+        return [e.kind for _, e in sorted(follow(records).events.items())], numbered
+
+    def test_in_order_without_events(self):
+        for rtype, address, control_at in self.LINKS:
+            with self.subTest(rtype=rtype):
+                kinds, numbered = self.follow_numbered(rtype, address, control_at, None, rate=0)
+                self.assertEqual(kinds, [])
+                ns = [frame_of(Record(0, 0, r.rtype, 0, 0, 0, r.payload)).ns for r in numbered[2:]]
+                self.assertEqual([n for n in ns if n is not None], [0, 1, 2, 3])
+
+    def test_each_event(self):
+        for event, expected in [
+            ("again", [AGAIN] * 4), ("gap", [GAP] * 4), ("busy", []), ("reset", [RESET] * 4),
+            ("cleared", []), ("dm", []), ("dm-answer", [RESET] * 4), ("frmr", [RESET] * 4),
+            ("set-up repeated", [RESET] * 4),
+        ]:
+            for rtype, address, control_at in self.LINKS:
+                with self.subTest(event=event, rtype=rtype):
+                    self.assertEqual(self.follow_numbered(rtype, address, control_at, event)[0], expected)
+
+    def test_go_back(self):
+        for rtype, address, control_at in self.LINKS:
+            with self.subTest(rtype=rtype):
+                kinds, numbered = self.follow_numbered(rtype, address, control_at, "go-back")
+                self.assertGreaterEqual(kinds.count(AGAIN), 4)
+                self.assertEqual(set(kinds), {AGAIN})
+                rejected = [frame_of(Record(0, 0, r.rtype, 0, 0, 0, r.payload)).kind for r in numbered]
+                self.assertEqual(rejected.count(REJ), 4)
 
 
 if __name__ == "__main__":

@@ -12,14 +12,23 @@ management, cut records. The monitor's ring keeps only the newest records,
 so a capture often begins in the middle of a call, and it may end in the
 middle of one.
 
-    description(rng) -> str      the description of one capture
+The frames of each data link are numbered in order as its two sides would
+number them, with link events now and then (kovref.generate_links), and more
+of what the problem list looks for: TEI management, STATUS with causes,
+messages the call's state does not allow, records cut anywhere, ERROR. With
+in_order=False the I frames are numbered as the calls are made, which leaves
+them in no order per link (the first generator, kept since it found real
+differences).
+
+    description(rng, in_order=True) -> str      the description of one capture
 """
 
-from typing import NamedTuple
+from typing import NamedTuple, Optional
 
 from .call_messages import (ALERTING, BROADCAST_TEI, CONNECT, CONNECT_ACK,
                             DISCONNECT, RELEASE, RELEASE_COMPLETE, RESTART,
                             SETUP)
+from .generate_links import LinkSlot, in_sequence
 
 CALL_PROCEEDING = 0x02
 SETUP_ACK = 0x0D
@@ -54,6 +63,7 @@ class Rec(NamedTuple):
     direction: int
     payload: bytes
     note: str
+    link: Optional[LinkSlot] = None     # a frame the links number (in sequence)
 
 
 # --- elements ------------------------------------------------------------------
@@ -143,8 +153,9 @@ class CallRef(NamedTuple):
 
 
 class Timeline:
-    def __init__(self, rng):
+    def __init__(self, rng, in_order=False):
         self.rng = rng
+        self.in_order = in_order   # frames numbered per link afterwards (else in the order made)
         self.records = []
         self.terminal_teis = self._teis()
         self.next_terminal_ref = rng.randint(1, 127)
@@ -165,8 +176,8 @@ class Timeline:
     def gap(self, low=2, high=40):
         return self.rng.randint(low, high)
 
-    def add(self, time, rtype, direction, payload, note=""):
-        self.records.append(Rec(time, rtype, direction, bytes(payload), note))
+    def add(self, time, rtype, direction, payload, note="", link=None):
+        self.records.append(Rec(time, rtype, direction, bytes(payload), note, link))
 
     # --- references ---
 
@@ -215,12 +226,23 @@ class Timeline:
         if self.rng.random() < 0.01:
             # address extension bits the other way: they carry no SAPI or TEI
             head = [head[0] | 0x01, head[1] & 0xFE]
-        head += [self.rng.choice((0x03, 0x13))] if ui else self.i_control(tei, direction)
+        slot = None
+        if ui:
+            head += [self.rng.choice((0x03, 0x13))]
+        elif self.in_order:
+            head += [0, 0]
+            slot = LinkSlot(("D", sapi, tei), 2)
+        else:
+            head += self.i_control(tei, direction)
         payload = bytes(head) + layer3
         if self.rng.random() < 0.02 and len(payload) > 4:
-            payload = payload[:self.rng.randrange(3, len(payload))]
-            note += " (cut)"
-        self.add(time, 0, direction, payload, note)
+            cut = self.rng.randrange(3, len(payload))
+            if slot is not None:
+                slot = slot._replace(cut=cut)
+            else:
+                payload = payload[:cut]
+                note += " (cut)"
+        self.add(time, 0, direction, payload, note, slot)
 
     def message(self, time, ref, from_network, mtype, elements=(), tei=None, ui=None):
         """A Q.931 message of the call `ref` (on `tei` when given)."""
@@ -283,20 +305,31 @@ def b_traffic(tl, t, channel, protocol, until):
         address = [0x08, 0x01]
         setup, data = address + [0x7F], lambda n, i: address + [i << 1, 0x00, 0x83] + n
         clear = [address + [0x53], address + [0x73]]
+    control_at = 1 if protocol == "X.75" else 2
+
+    def slot(kind):
+        return LinkSlot(("B", rtype), control_at, kind) if tl.in_order else None
+
     d = rng.randrange(2)
-    tl.add(t, rtype, d, setup, "link set-up")
+    tl.add(t, rtype, d, setup, "link set-up", slot("SABM" if protocol == "X.75" else "SABME"))
     t += tl.gap(1, 5)
-    tl.add(t, rtype, 1 - d, ([address, 0x73] if protocol == "X.75" else address + [0x73]), "UA")
+    tl.add(t, rtype, 1 - d, ([address, 0x73] if protocol == "X.75" else address + [0x73]), "UA", slot("UA"))
     for i in range(rng.randint(0, 8)):
         t += tl.gap(5, 300)
         if t >= until:
             break
         n = list(bytes(rng.randrange(256) for _ in range(rng.choice((0, 1, 5, 12, 40, 120)))))
-        tl.add(t, rtype, rng.randrange(2), data(n, i % 64), "data")
+        frame = data(n, 0 if tl.in_order else i % 64)
+        numbered = slot("I")
+        if numbered is not None and rng.random() < 0.02:
+            numbered = numbered._replace(cut=rng.randint(1, len(frame)))
+        tl.add(t, rtype, rng.randrange(2), frame, "data", numbered)
         if rng.random() < 0.05:
             other = rtype ^ 1 if rng.random() < 0.5 else (rtype + 2 if rtype < 4 else rtype - 2)
             tl.add(t + 1, other, rng.randrange(2), [0x01, 0x01], "frame on another channel or protocol")
-    if rng.random() < 0.7:
+    # a link numbered in order is mostly cleared: a set-up of the next call
+    # on a link still set up would reset it
+    if rng.random() < (0.95 if tl.in_order else 0.7):
         t = max(t, until - 20)
         for f in clear:
             tl.add(t, rtype, rng.randrange(2), f, "link clearing")
@@ -579,6 +612,8 @@ def incoming(tl, t):
 
 def noise(tl, t):
     rng = tl.rng
+    if tl.in_order and rng.random() < 0.4:
+        return odd_things(tl, t)
     roll = rng.random()
     tei = rng.choice(tl.terminal_teis)
     if roll < 0.12:   # TEI management
@@ -588,7 +623,10 @@ def noise(tl, t):
     elif roll < 0.25:  # data link frames
         d = rng.randrange(2)
         frame = rng.choice(([0x7F], [0x73], [0x01, rng.randrange(256)], [0x0F], [0x53]))
-        tl.add(t, 0, d, [d << 1, tei << 1 | 1] + frame, "link frame")
+        # a set-up and its answer move the counters of a link numbered in order
+        kind = {0x7F: "SABME", 0x73: "UA"}.get(frame[0]) if tl.in_order else None
+        tl.add(t, 0, d, [d << 1, tei << 1 | 1] + frame, "link frame",
+               LinkSlot(("D", 0, tei), 2, kind) if kind else None)
     elif roll < 0.35:  # a message of an unknown type on a reference
         ref = rng.choice(tl.recent_refs) if tl.recent_refs else tl.network_ref(tei)
         tl.message(t, ref, rng.random() < 0.5, rng.choice((0x33, 0x00, 0x7F, 0x41, 0x85, rng.randrange(256))),
@@ -642,10 +680,91 @@ def noise(tl, t):
     return t + tl.gap()
 
 
+# --- what the problems look for --------------------------------------------------
+
+STATUS_CAUSES = (30, 30, 98, 101, 100, 97, 111, 96, 81, None)
+ODD_IN_A_CALL = (ALERTING, CALL_PROCEEDING, CONNECT, CONNECT_ACK, DISCONNECT, PROGRESS, SETUP_ACK)
+
+
+def tei_frame(direction, ri, mtype, ai, note):
+    address = [0xFE, 0xFF] if direction else [0xFC, 0xFF]
+    return (0, direction, address + [0x03, 0x0F] + ri + [mtype, ai << 1 | 1], note)
+
+
+def tei_management(tl, t):
+    """Identity requests assigned or denied, checks answered or not, and
+    removals (of one TEI or all)."""
+    rng = tl.rng
+    tei = rng.choice(tl.terminal_teis)
+    ri = [rng.randrange(256), rng.randrange(256)]
+    roll = rng.random()
+    if roll < 0.3:
+        frames = [tei_frame(0, ri, 1, 127, "TEI identity request"),
+                  tei_frame(1, ri, rng.choice((2, 3, 3)), rng.choice((tei, 127)), "TEI assigned or denied")]
+    elif roll < 0.75:
+        checked = rng.choice((tei, tei, 127, rng.randint(64, 126)))
+        frames = [tei_frame(1, [0, 0], 4, checked, "TEI check request")]
+        if rng.random() < 0.3:
+            frames.append(tei_frame(1, [0, 0], 4, checked, "TEI check request again"))
+        for answering in rng.sample(tl.terminal_teis, rng.randint(0, len(tl.terminal_teis))):
+            frames.append(tei_frame(0, ri, 5, answering if checked == 127 or rng.random() < 0.2 else checked,
+                                    "TEI check response"))
+    else:
+        frames = [tei_frame(1, [0, 0], 6, rng.choice((tei, 127)), "TEI remove")]
+    for k, (rtype, direction, payload, note) in enumerate(frames):
+        if rng.random() < 0.03:
+            payload = payload[:rng.randrange(3, len(payload))]
+            note += " (cut)"
+        tl.add(t + 3 * k, rtype, direction, payload, note)
+    return t + 3 * len(frames)
+
+
+def odd_things(tl, t):
+    """What the problem list reports, now and then: TEI management, a STATUS
+    with a cause, a message the call's state does not allow, an unknown
+    message type, a record cut anywhere, an ERROR of the adapter."""
+    rng = tl.rng
+    roll = rng.random()
+    tei = rng.choice(tl.terminal_teis)
+    ref = rng.choice(tl.recent_refs) if tl.recent_refs else tl.terminal_ref(tei)
+    if roll < 0.25:
+        t = tei_management(tl, t)
+    elif roll < 0.4:
+        cause = rng.choice(STATUS_CAUSES)
+        where = rng.random()
+        if where < 0.15:
+            ref = CallRef(tei, rng.choice((1, 2)), 0, rng.random() < 0.5)
+        tl.message(t, ref, rng.random() < 0.5, STATUS,
+                   ([cause_element(rng, cause)] if cause is not None else []) + [element(0x14, [rng.randrange(26)])])
+    elif roll < 0.6:
+        tl.message(t, ref, rng.random() < 0.5, rng.choice(ODD_IN_A_CALL), [])
+    elif roll < 0.7:
+        # an unknown type, also with a dummy reference or on SAPI 16
+        mtype = rng.choice((0x33, 0x30, 0x7F, 0x41, 0x85, 0x10))
+        if rng.random() < 0.5:
+            tl.lapd(t, rng.randrange(2), tei, bytes([0x08, 0x01, ref.value & 0x7F, mtype]), "MT on SAPI 16", sapi=16)
+        else:
+            tl.lapd(t, rng.randrange(2), tei, bytes([0x08, 0x00, mtype]), "dummy reference, MT 0x%02X" % mtype)
+    elif roll < 0.85:
+        # a LAPD record cut anywhere, down to nothing; an I frame without layer 3
+        d = rng.randrange(2)
+        if rng.random() < 0.5:
+            tl.lapd(t, d, tei, b"", "I frame without information")
+        else:
+            whole = [d << 1, tei << 1 | 1, 0x02, 0x02, 0x08, 0x01, ref.value & 0x7F]
+            tl.add(t, 0, d, whole[:rng.randrange(0, 4)], "cut in its address or control field")
+    else:
+        cmd = rng.choice(("ATX9", "AT&Q5", "ATD", "AT+FOO=\"1,2\"", "ATS99=1", "atz"))
+        if rng.random() < 0.8:
+            tl.command(t, cmd)
+        tl.at(t + 2, 1, rng.choice(("\r\nERROR\r\n", "4\r", "\r\nerror\r\n", "\r\nOK\r\nERROR\r\n")))
+    return t + tl.gap()
+
+
 # --- the capture -----------------------------------------------------------------
 
-def timeline(rng):
-    tl = Timeline(rng)
+def timeline(rng, in_order=False):
+    tl = Timeline(rng, in_order)
     t = rng.randrange(8640000) if rng.random() < 0.9 else rng.randrange((1 << 31) - 20000000)
     if rng.random() < 0.3:
         tl.command(t, "ATV0")
@@ -675,11 +794,10 @@ def timeline(rng):
     return tl
 
 
-def kept_records(rng, tl):
-    """The records in time order as the ring kept them: the newest that fit,
-    the last ones missing when the capture ends mid-call, and now and then
-    the clock set back."""
-    records = sorted(tl.records, key=lambda r: r.time)
+def kept_records(rng, records):
+    """The records (in time order) as the ring kept them: the newest that
+    fit, the last ones missing when the capture ends mid-call, and now and
+    then the clock set back."""
     if rng.random() < 0.2:
         records = records[:rng.randint(len(records) * 2 // 3, len(records))]
     kept, used = [], 0
@@ -713,10 +831,21 @@ def payload_text(rtype, payload):
     return '"' + "".join(out) + '"'
 
 
-def description(rng):
-    """The description of one random call-heavy capture."""
-    tl = timeline(rng)
-    records = kept_records(rng, tl)
+# Link events per I frame: most captures have none.
+LINK_EVENT_RATES = (0, 0, 0, 0.01, 0.03, 0.1)
+
+
+def description(rng, in_order=True):
+    """The description of one random call-heavy capture. `in_order`: the
+    frames of each link numbered in order as its two sides would, with link
+    events now and then, and more of what the problem list looks for;
+    without it, the N(S) of the frames is counted as the timeline makes
+    them, which the overlapping calls leave in no order at all."""
+    tl = timeline(rng, in_order)
+    records = sorted(tl.records, key=lambda r: r.time)
+    if in_order:
+        records = in_sequence(rng, records, rng.choice(LINK_EVENT_RATES))
+    records = kept_records(rng, records)
     ring_start = rng.randrange(8192) if rng.random() < 0.7 else 0
     lines = ["# A random call-heavy capture (kovref.generate_calls).",
              "ring-start %d" % ring_start]
