@@ -41,7 +41,7 @@ class Link:
         self.rtype = rtype
         self.modulus = 8 if rtype in (2, 3) else 128
         self.next_ns = [0, 0]
-        self.recent = [[], []]      # the last I frames of each way (records)
+        self.recent = [[], []]      # the last I frames of each way: (N(S), record)
         self.seen = False
         self.setting_up = False     # a set-up of the timeline waits for its UA
 
@@ -79,9 +79,6 @@ class Link:
             return [nr << 5 | ns << 1]
         return [ns << 1, nr << 1]
 
-    def ns_of(self, rec):
-        return rec.payload[self.control_at] >> 1 & (self.modulus - 1)
-
     def received(self, direction):
         """N(R) of a frame sent `direction`: the next the other way sends."""
         return self.next_ns[1 - direction]
@@ -107,7 +104,9 @@ def number(link, rec, slot):
         payload = payload[:slot.cut]
         rec = rec._replace(note=rec.note + " (cut)")
     numbered = rec._replace(payload=bytes(payload), link=None)
-    link.recent[way] = (link.recent[way] + [numbered])[-2:]
+    if not slot.cut:
+        # a cut frame is no frame to send again
+        link.recent[way] = (link.recent[way] + [(ns, numbered)])[-2:]
     return numbered
 
 
@@ -165,12 +164,13 @@ class Sequencer:
         way = rec.direction
         sent = link.recent[way]
         if event == "again":
-            self.out.append(sent[-1]._replace(note=sent[-1].note + " (sent again)"))
+            _, last = sent[-1]
+            self.out.append(last._replace(note=last.note + " (sent again)"))
         elif event == "go-back":
             back = sent[-self.rng.randint(1, len(sent)):]
-            nr = link.ns_of(back[0])
+            nr = back[0][0]
             self.emit(rec, link.rtype, 1 - way, link.supervisory(1 - way, "REJ", nr), "REJ")
-            for r in back:
+            for _, r in back:
                 self.out.append(r._replace(note=r.note + " (sent again after REJ)"))
         elif event == "busy":
             nr = link.next_ns[way]
