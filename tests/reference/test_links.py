@@ -211,6 +211,14 @@ class GeneratorTests(unittest.TestCase):
                 rejected = [frame_of(Record(0, 0, r.rtype, 0, 0, 0, r.payload)).kind for r in numbered]
                 self.assertEqual(rejected.count(REJ), 4)
 
+    def test_a_cut_frame_is_not_sent_again(self):
+        records = self.timeline(0, [0x00, 0x81], 2)
+        records[2] = records[2]._replace(link=records[2].link._replace(cut=3))
+        for event in ("again", "go-back"):
+            with self.subTest(event=event):
+                numbered = in_sequence(random.Random(1), records, 1.0, (event,))
+                self.assertEqual([r.payload for r in numbered].count(bytes([0x00, 0x81, 0x00])), 1)
+
 
 if __name__ == "__main__":
     unittest.main()
