@@ -43,10 +43,11 @@ class LinkFrame:
         return SABM if self.modulus == 8 else SABME
 
 
-def frame_of(rec):
+def frame_of(rec, half_control=False):
     """The frame of a LAPD, X.75 or V.120 record, or None when the record has
     no whole address and control field (a frame cut inside them is no frame
-    of any kind: it only ended early)."""
+    of any kind: it only ended early). `half_control`: the other reading,
+    where the first of two control octets is enough."""
     p = rec.payload
     if rec.rtype in X75_TYPES:
         if len(p) < 2:
@@ -55,11 +56,11 @@ def frame_of(rec):
     if rec.rtype == 0:
         if len(p) < 3:
             return None
-        return _modulo_128(("D", p[0] >> 2, p[1] >> 1), rec.direction, p[2:4])
+        return _modulo_128(("D", p[0] >> 2, p[1] >> 1), rec.direction, p[2:4], half_control)
     if rec.rtype in V120_TYPES:
         if len(p) < 3:
             return None
-        return _modulo_128(("B", rec.rtype), rec.direction, p[2:4])
+        return _modulo_128(("B", rec.rtype), rec.direction, p[2:4], half_control)
     return None
 
 
@@ -71,16 +72,20 @@ def _modulo_8(link, direction, control):
     return LinkFrame(link, 8, direction, UNNUMBERED_8.get(control & 0xEF, OTHER))
 
 
-def _modulo_128(link, direction, control):
+def _modulo_128(link, direction, control, half_control):
     """control: the one or two control octets the record has."""
     c1 = control[0]
     if c1 & 0x03 == 0x03:
         return LinkFrame(link, 128, direction, UNNUMBERED_128.get(c1 | 0x10, OTHER))
-    if len(control) < 2:
+    if len(control) < 2 and not half_control:
         return None
+    nr = control[1] >> 1 if len(control) > 1 else None
     if c1 & 0x01 == 0:
-        return LinkFrame(link, 128, direction, I_FRAME, ns=c1 >> 1, nr=control[1] >> 1)
-    return LinkFrame(link, 128, direction, SUPERVISORY.get(c1 & 0x0F, OTHER), nr=control[1] >> 1)
+        # the other reading as kovdump reads it: a LAPD I frame without
+        # its N(R) sets the link up, but its N(S) does not count
+        ns = None if nr is None and link[0] == "D" else c1 >> 1
+        return LinkFrame(link, 128, direction, I_FRAME, ns=ns, nr=nr)
+    return LinkFrame(link, 128, direction, SUPERVISORY.get(c1 & 0x0F, OTHER), nr=nr)
 
 
 @dataclass(frozen=True)
@@ -110,13 +115,13 @@ class Links:
         return event is not None and event.kind == AGAIN
 
 
-def follow(records):
+def follow(records, half_control=False):
     """Every record's frame and what the link rules say of it, in walk
     order."""
     links = Links()
     states = {}
     for rec in records:
-        frame = frame_of(rec)
+        frame = frame_of(rec, half_control)
         if frame is None:
             continue
         links.frames[rec.number] = frame
@@ -132,7 +137,7 @@ def step(state, frame):
     kind = frame.kind
     if kind == I_FRAME:
         state.set_up = True
-        return sequence(state, frame)
+        return sequence(state, frame) if frame.ns is not None else None
     if kind in (SABM, SABME):
         reset = state.set_up and state.waiting not in (SABM, SABME)
         state.waiting = kind
