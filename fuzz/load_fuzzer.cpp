@@ -12,11 +12,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "calls/call_list.h"
+#include "calls/call_table.h"
+#include "calls/ladder.h"
 #include "capture/capture.h"
 #include "capture/filter.h"
 #include "export/capture_export.h"
 #include "load/load_report.h"
 #include "load/save_text.h"
+#include "problems/problem_list.h"
+#include "problems/problem_table.h"
 #include "support/memory_files.h"
 
 namespace {
@@ -89,6 +94,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (report.analysed) {
     (void)kovpc::export_pcapng(report.capture, report.analysis.index, kovpc::CaptureDate{});
+    // The calls, their ladders and the problems, of every record.
+    const kovpc::Analysis all = kovpc::analyse(report.capture, kovpc::Filter{});
+    const kovpc::CallList calls = kovpc::find_calls(all);
+    if (calls.call_of_record.size() != all.records.size()) __builtin_trap();
+    for (const kovpc::Call& call : calls.calls) {
+      if (call.messages.empty()) __builtin_trap();
+      (void)kovpc::call_row(call, false);
+      (void)kovpc::call_details(call);
+      (void)kovpc::call_csv_row("capture.kov", call);
+      std::uint32_t previous = call.start;
+      for (const kovpc::LadderRow& row : kovpc::ladder_rows(call, all)) {
+        if (kovpc::ladder_line(row, previous, call.start, false).size() != kovpc::kLadderWidth) {
+          __builtin_trap();  // every ladder line fits the window
+        }
+        previous = row.time;
+      }
+    }
+    for (const kovpc::Problem& problem : kovpc::find_problems(all, calls)) {
+      if (problem.record >= all.records.size()) __builtin_trap();
+      (void)kovpc::problem_row(problem, all.records[problem.record].header.time);
+    }
   }
   return 0;
 }

@@ -160,6 +160,9 @@ int dump_calls(const kovdump::Options& options, const std::vector<End>& captures
     say_messages(options, *one);
     say_early_ends(options, *one, captures.size() > 1);
     if (one->report.faulty()) status = 1;
+    // The calls need the records' values, not their text: a folder of
+    // captures keeps only those in memory.
+    one->report.analysis.text = {};
     loaded.push_back(std::move(*one));
   }
   std::vector<kovdump::CaptureCalls> calls;

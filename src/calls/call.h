@@ -59,11 +59,16 @@ struct Call {
   std::optional<std::uint32_t> connected_for;  // hundredths, to the clearing or the capture's end
 
   BChannelTraffic traffic;
+  std::uint16_t traffic_from = 0, traffic_until = 0;  // the records it was counted over
 
   // The AT command that began or answered it and the adapter's final result.
   std::optional<std::uint16_t> at_command_record, at_result_record;
   std::string at_command, at_result;
   std::vector<std::uint16_t> at_records;  // the AT records of its span
+  // Every record of the call, in order: its messages, its AT records, the
+  // frames of its B channel while it was connected, the RESTART that ended
+  // it. What the text view shows when it shows one call.
+  std::vector<std::uint16_t> records;
 
   // What is missing or odd; shown, never guessed.
   bool began_before_capture = false;  // no SETUP: the capture begins mid-call

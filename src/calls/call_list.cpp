@@ -5,14 +5,12 @@
 
 #include "calls/at_dialogue.h"
 #include "capture/record_types.h"
+#include "links/link_steps.h"
 #include "q931/message_types.h"
 
 namespace kovpc {
 
 namespace {
-
-constexpr std::uint8_t kQ931Discriminator = 0x08;
-constexpr std::uint8_t kGroupTei = 127;
 
 // Cause values by what they say of a call that was never answered.
 constexpr std::uint8_t kUserBusy = 17;
@@ -52,7 +50,8 @@ bool names_a_channel(const ChannelIdentification& channel) {
 
 class CallFinder {
  public:
-  explicit CallFinder(const Analysis& analysis) : analysis_(analysis) {
+  explicit CallFinder(const Analysis& analysis)
+      : analysis_(analysis), links_(follow_links(analysis)) {
     list_.call_of_record.assign(analysis.records.size(), 0);
   }
 
@@ -60,7 +59,8 @@ class CallFinder {
     for (std::uint16_t k = 0; k < analysis_.records.size(); ++k) {
       const RecordFacts& r = analysis_.records[k];
       if (r.header.type != kLapdRecord) continue;
-      if (sent_again(r)) continue;
+      // An I frame sent again carries a message layer 3 has had.
+      if (links_[k].send == SendStep::again) continue;
       if (!r.message || r.frame.sapi != 0) continue;
       const MessageFacts& q931 = *r.message;
       if (!q931.message_type || q931.discriminator != kQ931Discriminator) continue;
@@ -79,24 +79,6 @@ class CallFinder {
   }
 
  private:
-  // An I frame the data link sends again (its N(S) is one already sent)
-  // carries a message layer 3 has had: it is no message of its own. A link
-  // set up anew counts from 0.
-  bool sent_again(const RecordFacts& r) {
-    const FrameFacts& f = r.frame;
-    const int key = f.tei * 2 + (r.header.direction_bit ? 1 : 0);
-    if (f.kind == FrameKind::unnumbered && f.unnumbered == Unnumbered::sabme) {
-      next_send_.erase(f.tei * 2);
-      next_send_.erase(f.tei * 2 + 1);
-    }
-    if (f.kind != FrameKind::information || !f.send_sequence) return false;
-    const std::uint8_t ns = *f.send_sequence;
-    const auto next = next_send_.find(key);
-    if (next != next_send_.end() && (ns - next->second + 128) % 128 >= 64) return true;
-    next_send_[key] = static_cast<std::uint8_t>((ns + 1) % 128);
-    return false;
-  }
-
   bool network_reference(const Message& m) const {
     return m.from_network != m.q931.call_reference.flag;
   }
@@ -342,6 +324,8 @@ class CallFinder {
   // The frames on the call's B channel from its CONNECT to its clearing.
   void count_traffic(Call& call, std::uint16_t from, std::uint16_t until) {
     if (call.b_channel == 0) return;
+    call.traffic_from = from;
+    call.traffic_until = until;
     const std::uint8_t x75 = call.b_channel == 1 ? kX75B1Record : kX75B2Record;
     const std::uint8_t v120 = call.b_channel == 1 ? kV120B1Record : kV120B2Record;
     for (std::uint16_t k = from; k <= until && k < analysis_.records.size(); ++k) {
@@ -421,14 +405,33 @@ class CallFinder {
       if (call.at_command_record) {
         call.start = std::min(call.start, time_of(*call.at_command_record));
       }
+      gather_records(call);
     }
+  }
+
+  void gather_records(Call& call) const {
+    std::vector<std::uint16_t>& records = call.records;
+    records = call.messages;
+    records.insert(records.end(), call.at_records.begin(), call.at_records.end());
+    if (call.restart) records.push_back(*call.restart);
+    if (call.traffic.x75 || call.traffic.v120) {
+      const std::uint8_t channel = static_cast<std::uint8_t>(call.b_channel - 1);
+      for (std::uint16_t k = call.traffic_from; k <= call.traffic_until; ++k) {
+        const std::uint8_t type = analysis_.records[k].header.type;
+        if (type >= kX75B1Record && type <= kV120B2Record && (type - kX75B1Record) % 2 == channel) {
+          records.push_back(k);
+        }
+      }
+    }
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
   }
 
   const Analysis& analysis_;
   CallList list_;
   std::vector<std::size_t> open_;               // the calls not ended yet
   std::map<std::uint16_t, Branches> branches_;  // by call number
-  std::map<int, std::uint8_t> next_send_;       // next new N(S) by TEI and side
+  const std::vector<LinkStep> links_;
 };
 
 }  // namespace

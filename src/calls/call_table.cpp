@@ -1,6 +1,8 @@
 #include "calls/call_table.h"
 
 #include "calls/call_words.h"
+#include "calls/csv.h"
+#include "decode/record_facts.h"
 #include "q931/cause.h"
 
 namespace kovpc {
@@ -26,7 +28,7 @@ std::string cause_words(const Cause& cause) {
 
 std::string reference_words(const Call& call) {
   std::string words = "TEI " + std::to_string(call.tei);
-  if (call.tei == 127) words += " (every terminal)";
+  if (call.tei == kGroupTei) words += " (every terminal)";
   words += ", call reference " + std::to_string(call.reference) +
            (call.network_reference ? " (the network's)" : " (the terminal's)");
   return words;
@@ -40,16 +42,6 @@ std::string traffic_words(const Call& call) {
          std::to_string(t.frames_sent) + " frames " + std::to_string(t.bytes_sent) +
          " bytes sent, " + std::to_string(t.frames_received) + " frames " +
          std::to_string(t.bytes_received) + " bytes received";
-}
-
-std::string csv_field(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
 }
 
 std::string optional_seconds(const std::optional<std::uint32_t>& hundredths) {
@@ -119,40 +111,50 @@ std::string call_csv_header() {
 }
 
 std::string call_csv_row(std::string_view capture, const Call& call) {
-  const std::vector<std::string> fields = {
-      std::string(capture),
-      std::to_string(call.number),
-      seconds(call.start),
-      direction_word(call.direction),
-      call.called,
-      call.calling,
-      bearer_words(call.bearer),
-      channel_words(call.channel),
-      optional_seconds(call.setup_to_connect),
-      optional_seconds(call.connected_for),
-      outcome_word(call.outcome),
-      call.cause ? std::to_string(call.cause->value) : "",
-      call.cause ? cause_in_words(call.cause->value) : "",
-      call.cause ? location_text(call.cause->location) : "",
-      side_word(call.cleared_by),
-      b_protocol(call.traffic),
-      std::to_string(call.traffic.frames_sent),
-      std::to_string(call.traffic.bytes_sent),
-      std::to_string(call.traffic.frames_received),
-      std::to_string(call.traffic.bytes_received),
-      call.at_command,
-      call.at_result,
-      std::to_string(call.tei),
-      std::to_string(call.reference),
-      call.network_reference ? "network" : "terminal",
-      call_notes(call),
-  };
-  std::string row;
-  for (const std::string& field : fields) {
-    if (!row.empty()) row += ',';
-    row += csv_field(field);
-  }
-  return row;
+  const std::string number = std::to_string(call.number);
+  const std::string start = seconds(call.start);
+  const std::string bearer = bearer_words(call.bearer);
+  const std::string channel = channel_words(call.channel);
+  const std::string setup_time = optional_seconds(call.setup_to_connect);
+  const std::string duration = optional_seconds(call.connected_for);
+  const std::string cause_value = call.cause ? std::to_string(call.cause->value) : "";
+  const std::string cause = call.cause ? cause_in_words(call.cause->value) : "";
+  const std::string location = call.cause ? location_text(call.cause->location) : "";
+  const std::string protocol = b_protocol(call.traffic);
+  const BChannelTraffic& t = call.traffic;
+  const std::string frames_sent = std::to_string(t.frames_sent);
+  const std::string bytes_sent = std::to_string(t.bytes_sent);
+  const std::string frames_received = std::to_string(t.frames_received);
+  const std::string bytes_received = std::to_string(t.bytes_received);
+  const std::string tei = std::to_string(call.tei);
+  const std::string reference = std::to_string(call.reference);
+  const std::string notes = call_notes(call);
+  return csv_line({capture,
+                   number,
+                   start,
+                   direction_word(call.direction),
+                   call.called,
+                   call.calling,
+                   bearer,
+                   channel,
+                   setup_time,
+                   duration,
+                   outcome_word(call.outcome),
+                   cause_value,
+                   cause,
+                   location,
+                   side_word(call.cleared_by),
+                   protocol,
+                   frames_sent,
+                   bytes_sent,
+                   frames_received,
+                   bytes_received,
+                   call.at_command,
+                   call.at_result,
+                   tei,
+                   reference,
+                   call.network_reference ? "network" : "terminal",
+                   notes});
 }
 
 }  // namespace kovpc

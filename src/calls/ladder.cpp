@@ -84,7 +84,7 @@ std::vector<LadderRow> ladder_rows(const Call& call, const Analysis& analysis) {
     const std::uint8_t type = *r.message->message_type;
     std::string values = message_values(*r.message, type);
     // A call offered to every terminal: which terminal each message concerns.
-    if (call.tei == 127 && r.frame.tei != 127) {
+    if (call.tei == kGroupTei && r.frame.tei != kGroupTei) {
       values = "TEI " + std::to_string(r.frame.tei) + (values.empty() ? "" : " " + values);
     }
     rows.push_back({k, r.header.time, LadderLane::adapter_network, !r.header.direction_bit,

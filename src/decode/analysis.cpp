@@ -14,10 +14,20 @@ namespace {
 constexpr std::uint32_t kFirstTextBlock = 256u << 10;
 }  // namespace
 
-Analysis analyse(const Capture& capture, const Filter& filter, std::uint32_t text_limit) {
+Analysis analyse(const Capture& capture, const Filter& filter, std::uint32_t text_limit,
+                 AnalysedText recycled) {
+  return analyse(capture, index_records(capture, filter), text_limit, std::move(recycled));
+}
+
+Analysis analyse(const Capture& capture, RecordIndex index, std::uint32_t text_limit,
+                 AnalysedText recycled) {
   Analysis analysis;
-  analysis.index = index_records(capture, filter);
+  analysis.index = std::move(index);
   try {
+    analysis.text.bytes = std::move(recycled.bytes);
+    analysis.text.bytes.clear();
+    analysis.text.marks = std::move(recycled.marks);
+    analysis.text.marks.clear();
     analysis.text.bytes.reserve(std::min(kFirstTextBlock, text_limit));
     analysis.records.resize(analysis.index.size());
     LineWriter out(analysis.text, text_limit);

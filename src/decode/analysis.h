@@ -23,8 +23,14 @@ struct Analysis {
 
 // Indexes the records that pass `filter` and decodes each of them. The text
 // is kept only up to `text_limit` bytes (no capture comes near the default):
-// beyond it, it holds nothing (text.kept is false).
+// beyond it, it holds nothing (text.kept is false). The memory of an earlier
+// analysis's text may be handed in to be used again: faulting a fresh block
+// in costs more than the analysis itself.
 Analysis analyse(const Capture& capture, const Filter& filter,
-                 std::uint32_t text_limit = kTextLimit);
+                 std::uint32_t text_limit = kTextLimit, AnalysedText recycled = {});
+// The records of a given index (some of a capture's records, in order: one
+// call's, say) analysed as the filter's are.
+Analysis analyse(const Capture& capture, RecordIndex index, std::uint32_t text_limit = kTextLimit,
+                 AnalysedText recycled = {});
 
 }  // namespace kovpc

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "decode/frame_decoders.h"
+#include "decode/frame_kinds.h"
 #include "decode/hdlc_control.h"
 #include "q931/element_lines.h"
 #include "q931/message.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr std::uint16_t kUiHeader = 3;  // address, control
 constexpr std::uint16_t kIHeader = 4;   // address, two control octets
-
-// By bits 4-3 of a supervisory frame's control octet.
-constexpr const char* kSupervisory[4] = {"RR", "RNR", "REJ", ""};
 
 struct UnnumberedText {
   Unnumbered function;
@@ -95,16 +93,7 @@ void q931_message(Reader& in, LineWriter& out, RecordFacts& facts, std::uint16_t
 }
 
 void supervisory_frame(Reader& in, LineWriter& out, RecordFacts& facts) {
-  const std::uint8_t control1 = in.octet_here();
-  facts.frame.supervisory = supervisory_function(control1);
-  out.put_text(62, "P/F=0 NR=");
-  out.put_text(56, kSupervisory[static_cast<int>(facts.frame.supervisory)]);
-  const std::uint8_t control2 = in.next_octet();
-  facts.frame.poll_final = poll_final_128(control2);
-  facts.frame.receive_sequence = receive_sequence_128(control2);
-  out.put_text(66, digit(facts.frame.poll_final));
-  out.put_decimal(71, *facts.frame.receive_sequence, 3);
-  out.finish_line(74);
+  supervisory_headline(in, out, facts, 56);
 }
 
 void unnumbered_frame(Reader& in, LineWriter& out, RecordFacts& facts) {
@@ -160,19 +149,8 @@ void decode_lapd(Reader& in, LineWriter& out, RecordFacts& facts) {
   out.put_decimal(47, facts.frame.sapi, 2);
   facts.frame.tei = in.next_octet() >> 1;
   out.put_decimal(53, facts.frame.tei, 3);
-  const std::uint8_t control1 = in.next_octet();
-  facts.frame.kind = frame_kind(control1);
-  switch (facts.frame.kind) {
-    case FrameKind::supervisory:
-      supervisory_frame(in, out, facts);
-      break;
-    case FrameKind::unnumbered:
-      unnumbered_frame(in, out, facts);
-      break;
-    default:
-      information_frame(in, out, facts);
-      break;
-  }
+  in.next_octet();
+  decode_by_kind(in, out, facts, {information_frame, supervisory_frame, unnumbered_frame});
 }
 
 }  // namespace kovpc

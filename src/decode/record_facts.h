@@ -13,6 +13,9 @@
 
 namespace kovpc {
 
+// The TEI that addresses every terminal (a call offered to all of them).
+inline constexpr std::uint8_t kGroupTei = 127;
+
 // The address and control fields of a LAPD, X.75 or V.120 frame, as far as
 // the record holds them (kind none: not even the control octet).
 struct FrameFacts {

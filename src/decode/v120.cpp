@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "decode/frame_decoders.h"
+#include "decode/frame_kinds.h"
 #include "decode/hdlc_control.h"
 #include "decode/information_line.h"
 
@@ -15,9 +16,6 @@ namespace {
 // Octets before the header: two of address, one or two of control.
 constexpr std::uint16_t kUHeader = 3;
 constexpr std::uint16_t kIHeader = 4;
-
-// By bits 4-3 of a supervisory frame's control octet 1.
-constexpr const char* kSupervisory[4] = {"RR", "RNR", "REJ", ""};
 
 struct UnnumberedText {
   Unnumbered function;
@@ -121,16 +119,7 @@ void header_after(Reader& in, LineWriter& out, const RecordFacts& facts, std::ui
 }
 
 void supervisory_frame(Reader& in, LineWriter& out, RecordFacts& facts) {
-  const std::uint8_t control1 = in.octet_here();
-  facts.frame.supervisory = supervisory_function(control1);
-  out.put_text(61, "P/F=0 NR=0");
-  out.put_text(55, kSupervisory[static_cast<int>(facts.frame.supervisory)]);
-  const std::uint8_t control2 = in.next_octet();
-  facts.frame.poll_final = poll_final_128(control2);
-  facts.frame.receive_sequence = receive_sequence_128(control2);
-  out.put_text(65, digit(facts.frame.poll_final));
-  out.put_decimal(70, *facts.frame.receive_sequence, 3);
-  out.finish_line(73);
+  supervisory_headline(in, out, facts, 55);
   header_after(in, out, facts, kIHeader);
 }
 
@@ -176,19 +165,8 @@ void decode_v120(Reader& in, LineWriter& out, RecordFacts& facts) {
   const std::uint8_t address2 = in.next_octet();
   facts.frame.address = static_cast<std::uint16_t>((address1 >> 2) * 128 + (address2 >> 1));
   out.put_decimal(51, facts.frame.address, 4);
-  const std::uint8_t control1 = in.next_octet();
-  facts.frame.kind = frame_kind(control1);
-  switch (facts.frame.kind) {
-    case FrameKind::supervisory:
-      supervisory_frame(in, out, facts);
-      break;
-    case FrameKind::unnumbered:
-      unnumbered_frame(in, out, facts);
-      break;
-    default:
-      information_frame(in, out, facts);
-      break;
-  }
+  in.next_octet();
+  decode_by_kind(in, out, facts, {information_frame, supervisory_frame, unnumbered_frame});
 }
 
 }  // namespace kovpc

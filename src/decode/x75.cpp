@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "decode/frame_decoders.h"
+#include "decode/frame_kinds.h"
 #include "decode/hdlc_control.h"
 #include "decode/information_line.h"
 
@@ -84,19 +85,8 @@ void decode_x75(Reader& in, LineWriter& out, RecordFacts& facts) {
   out.put_text(40, "ADDRESS=");
   out.put_decimal(48, facts.frame.address, 1);
   const std::uint8_t control = in.next_octet();
-  facts.frame.kind = frame_kind(control);
   facts.frame.poll_final = poll_final_8(control);
-  switch (facts.frame.kind) {
-    case FrameKind::supervisory:
-      supervisory_frame(in, out, facts);
-      break;
-    case FrameKind::unnumbered:
-      unnumbered_frame(in, out, facts);
-      break;
-    default:
-      information_frame(in, out, facts);
-      break;
-  }
+  decode_by_kind(in, out, facts, {information_frame, supervisory_frame, unnumbered_frame});
 }
 
 }  // namespace kovpc

@@ -7,13 +7,13 @@
 #include "calls/at_dialogue.h"
 #include "calls/call_words.h"
 #include "capture/record_types.h"
+#include "links/link_steps.h"
 #include "q931/message_types.h"
 
 namespace kovpc {
 
 namespace {
 
-constexpr std::uint8_t kQ931Discriminator = 0x08;
 constexpr std::uint8_t kResponseToStatusEnquiry = 30;
 // A call is released within T308 (4 s) of its RELEASE; a capture that goes
 // on longer without the RELEASE COMPLETE shows that it never came.
@@ -24,20 +24,11 @@ constexpr std::uint8_t kTeiDenied = 3;
 constexpr std::uint8_t kTeiCheckRequest = 4;
 constexpr std::uint8_t kTeiCheckResponse = 5;
 constexpr std::uint8_t kTeiRemove = 6;
-constexpr std::uint8_t kGroupTei = 127;
-
-// One data link, both ways: the N(S) each way expects next, whether the
-// link is set up, and what its last set-up or clearing command waits for.
-struct Link {
-  std::optional<std::uint8_t> expected[2];
-  bool established = false;
-  enum class Waiting : std::uint8_t { nothing, set_up, clearing } waiting = Waiting::nothing;
-};
 
 class ProblemFinder {
  public:
   ProblemFinder(const Analysis& analysis, const CallList& calls)
-      : analysis_(analysis), calls_(calls) {}
+      : analysis_(analysis), calls_(calls), links_(follow_links(analysis)) {}
 
   std::vector<Problem> run() {
     for (std::uint16_t k = 0; k < analysis_.records.size(); ++k) record(k);
@@ -67,107 +58,54 @@ class ProblemFinder {
     if (r.ended_early) ended_early(k, r);
     if (type == kLapdRecord) {
       if (r.frame.kind == FrameKind::none) return;
-      const std::string channel =
-          "D " + std::to_string(r.frame.tei) + (r.header.direction_bit ? " NT" : " TE");
-      link_frame(k, r, lapd_[{r.frame.sapi, r.frame.tei}], channel, 128, Unnumbered::sabme);
+      link_frame(k, r, "D " + std::to_string(r.frame.tei) + (r.header.direction_bit ? " NT" : " TE"));
       if (r.tei) tei_management(k, r);
       if (r.message) q931_message(k, r);
     } else if (type >= kX75B1Record && type <= kV120B2Record) {
       if (r.frame.kind == FrameKind::none) return;
-      const bool x75 = type <= kX75B2Record;
       const int channel_number = (type - kX75B1Record) % 2 + 1;
-      const std::string channel = "B" + std::to_string(channel_number) +
-                                  (sent_by_adapter(type, r.header.direction_bit) ? " Tx" : " Rx");
-      link_frame(k, r, b_channels_[type], channel, x75 ? 8 : 128,
-                 x75 ? Unnumbered::sabm : Unnumbered::sabme);
+      link_frame(k, r, "B" + std::to_string(channel_number) +
+                           (sent_by_adapter(type, r.header.direction_bit) ? " Tx" : " Rx"));
     }
   }
 
-  void link_frame(std::uint16_t k, const RecordFacts& r, Link& link, const std::string& channel,
-                  int modulus, Unnumbered set_up) {
-    const int way = r.header.direction_bit ? 1 : 0;
+  void link_frame(std::uint16_t k, const RecordFacts& r, const std::string& channel) {
     const FrameFacts& f = r.frame;
-    switch (f.kind) {
-      case FrameKind::information:
-        if (f.send_sequence) sequence(k, link, way, *f.send_sequence, modulus, channel);
-        link.established = true;
-        break;
-      case FrameKind::supervisory:
-        if (f.supervisory == Supervisory::rej) {
-          add(k, ProblemKind::reject, channel,
-              "REJ: frames from N(R) " + std::to_string(f.receive_sequence.value_or(0)) +
-                  " asked for again");
-        } else if (f.supervisory == Supervisory::rnr) {
-          add(k, ProblemKind::receiver_busy, channel, "RNR: the receiver cannot take frames");
-        }
-        break;
-      case FrameKind::unnumbered:
-        unnumbered(k, f, link, channel, set_up);
-        break;
-      case FrameKind::none:
-        break;
-    }
-  }
-
-  // An N(S) behind the next new one is a frame sent again; one ahead of it
-  // leaves frames out. The next new one follows the last new frame, so the
-  // frames a sender goes back to are each sent again.
-  void sequence(std::uint16_t k, Link& link, int way, std::uint8_t ns, int modulus,
-                const std::string& channel) {
-    std::optional<std::uint8_t>& expected = link.expected[way];
-    if (expected && ns != *expected) {
-      const int ahead = (ns - *expected + modulus) % modulus;
-      if (ahead >= modulus / 2) {
+    const LinkStep& step = links_[k];
+    switch (step.send) {
+      case SendStep::again:
         add(k, ProblemKind::frame_repeated, channel,
-            "N(S) " + std::to_string(ns) + " again (expected " + std::to_string(*expected) +
-                "): frame sent again");
-        return;
-      }
-      add(k, ProblemKind::sequence_gap, channel,
-          "N(S) " + std::to_string(ns) + ", expected " + std::to_string(*expected) + ": " +
-              std::to_string(ahead) + (ahead == 1 ? " frame" : " frames") + " missing");
-    }
-    expected = static_cast<std::uint8_t>((ns + 1) % modulus);
-  }
-
-  void unnumbered(std::uint16_t k, const FrameFacts& f, Link& link, const std::string& channel,
-                  Unnumbered set_up) {
-    if (f.unnumbered == set_up) {
-      // A set-up command repeated before its answer is no reset.
-      if (link.established && link.waiting != Link::Waiting::set_up) {
-        add(k, ProblemKind::link_reset, channel,
-            std::string(set_up == Unnumbered::sabm ? "SABM" : "SABME") +
-                " on a link already set up: the link was reset");
-      }
-      link.waiting = Link::Waiting::set_up;
-      return;
-    }
-    switch (f.unnumbered) {
-      case Unnumbered::disc:
-        link.waiting = Link::Waiting::clearing;
+            "N(S) " + std::to_string(*f.send_sequence) + " again (expected " +
+                std::to_string(step.expected) + "): frame sent again");
         break;
-      case Unnumbered::ua:
-        if (link.waiting == Link::Waiting::set_up) {
-          link.established = true;
-          link.expected[0] = 0;
-          link.expected[1] = 0;
-        } else if (link.waiting == Link::Waiting::clearing) {
-          link.established = false;
-          link.expected[0].reset();
-          link.expected[1].reset();
-        }
-        link.waiting = Link::Waiting::nothing;
-        break;
-      case Unnumbered::dm:
-        add(k, ProblemKind::disconnected_mode, channel, "DM: the other side's link is not set up");
-        link.established = false;
-        link.waiting = Link::Waiting::nothing;
-        break;
-      case Unnumbered::frmr:
-        add(k, ProblemKind::frame_reject, channel, "FRMR: a frame was refused (protocol error)");
+      case SendStep::ahead:
+        add(k, ProblemKind::sequence_gap, channel,
+            "N(S) " + std::to_string(*f.send_sequence) + ", expected " +
+                std::to_string(step.expected) + ": " + std::to_string(step.missing) +
+                (step.missing == 1 ? " frame" : " frames") + " missing");
         break;
       default:
         break;
+    }
+    if (step.reset) {
+      add(k, ProblemKind::link_reset, channel,
+          std::string(f.unnumbered == Unnumbered::sabm ? "SABM" : "SABME") +
+              " on a link already set up: the link was reset");
+    }
+    if (f.kind == FrameKind::supervisory) {
+      if (f.supervisory == Supervisory::rej) {
+        add(k, ProblemKind::reject, channel,
+            "REJ: frames from N(R) " + std::to_string(f.receive_sequence.value_or(0)) +
+                " asked for again");
+      } else if (f.supervisory == Supervisory::rnr) {
+        add(k, ProblemKind::receiver_busy, channel, "RNR: the receiver cannot take frames");
+      }
+    } else if (f.kind == FrameKind::unnumbered) {
+      if (f.unnumbered == Unnumbered::dm) {
+        add(k, ProblemKind::disconnected_mode, channel, "DM: the other side's link is not set up");
+      } else if (f.unnumbered == Unnumbered::frmr) {
+        add(k, ProblemKind::frame_reject, channel, "FRMR: a frame was refused (protocol error)");
+      }
     }
   }
 
@@ -351,9 +289,8 @@ class ProblemFinder {
 
   const Analysis& analysis_;
   const CallList& calls_;
+  const std::vector<LinkStep> links_;
   std::vector<Problem> problems_;
-  std::map<std::pair<std::uint8_t, std::uint8_t>, Link> lapd_;  // by SAPI and TEI
-  std::map<std::uint8_t, Link> b_channels_;                     // by record type
   std::map<std::uint8_t, std::uint16_t> tei_checks_;            // TEI checked, its request
 };
 

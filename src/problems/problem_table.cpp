@@ -1,20 +1,11 @@
 #include "problems/problem_table.h"
 
 #include "calls/call_words.h"
+#include "calls/csv.h"
 
 namespace kovpc {
 
 namespace {
-
-std::string csv_field(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 void place(std::string& row, std::size_t col, std::string_view text, std::size_t width) {
   text = text.substr(0, width);
@@ -42,21 +33,10 @@ std::string problem_csv_header() {
 }
 
 std::string problem_csv_row(std::string_view capture, const Problem& problem, std::uint32_t time) {
-  const std::string fields[] = {
-      std::string(capture),
-      std::to_string(problem.record + 1),
-      seconds(time),
-      problem.channel,
-      problem_kind_name(problem.kind),
-      problem.call != 0 ? std::to_string(problem.call) : "",
-      problem.text,
-  };
-  std::string row;
-  for (const std::string& field : fields) {
-    if (!row.empty()) row += ',';
-    row += csv_field(field);
-  }
-  return row;
+  const std::string record = std::to_string(problem.record + 1);
+  const std::string call = problem.call != 0 ? std::to_string(problem.call) : "";
+  return csv_line({capture, record, seconds(time), problem.channel, problem_kind_name(problem.kind),
+                   call, problem.text});
 }
 
 }  // namespace kovpc

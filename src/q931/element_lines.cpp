@@ -7,16 +7,18 @@ void octet_number(LineWriter& out, std::string_view number) {
 }
 
 void bit_map(LineWriter& out, std::uint8_t mask, std::uint8_t octet) {
-  std::uint8_t col = kBitsCol;
-  for (std::uint8_t bit = 0x80; bit != 0; bit >>= 1) {
+  char bits[8];
+  for (int i = 0; i < 8; ++i) {
+    const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> i);
     if (mask == 0) {
-      out.put_char(col++, '*');
+      bits[i] = '*';
     } else if ((mask & bit) == 0) {
-      out.put_char(col++, '-');
+      bits[i] = '-';
     } else {
-      out.put_char(col++, (octet & bit) != 0 ? '1' : '0');
+      bits[i] = (octet & bit) != 0 ? '1' : '0';
     }
   }
+  out.put_text(kBitsCol, std::string_view(bits, 8));
 }
 
 void field_line(LineWriter& out, std::uint8_t mask, std::uint8_t octet, std::string_view label,

@@ -8,7 +8,6 @@ namespace kovpc {
 
 namespace {
 
-constexpr std::uint8_t kQ931Discriminator = 0x08;
 // Protocol discriminator, call reference length, call reference, message
 // type: the count on the first line leaves these out.
 constexpr std::uint16_t kHeaderOctets = 4;

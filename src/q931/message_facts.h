@@ -1,7 +1,8 @@
 // What the Q.931 decoder found in a message, as values: the call reference,
 // the message type and the elements the call list and the problem list need.
-// Only what the decoded octets held is set; an element that occurs twice
-// keeps its first occurrence.
+// Only what the decoded octets held is set; of an element that occurs twice
+// the first occurrence that holds the value counts (a number holds one when
+// it has a digit, a cause when its value octet is there).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,9 @@
 #include <string>
 
 namespace kovpc {
+
+// The protocol discriminator of Q.931 call control.
+inline constexpr std::uint8_t kQ931Discriminator = 0x08;
 
 struct CallReference {
   std::uint8_t length = 0;  // the length octet as recorded

@@ -75,13 +75,17 @@ void decode_party_number(Reader& in, LineWriter& out, const Element& element, Me
   std::uint8_t len = element.length;
   const std::uint8_t octet3 = in.next_octet();
   number_type_and_plan(out, octet3);
-  // The first number of each kind in a message is the one reported.
+  // The first number of each kind in a message that has a digit is the one
+  // reported, with the digits the element holds, however it ends.
   std::optional<PartyNumber>& reported = calling ? facts.calling : facts.called;
-  std::string* digits = nullptr;
-  if (!reported) {
-    reported = PartyNumber{octet3, {}};
-    digits = &reported->digits;
-  }
+  struct Report {
+    std::optional<PartyNumber>& reported;
+    PartyNumber number;
+    ~Report() {
+      if (!reported && !number.digits.empty()) reported = std::move(number);
+    }
+  } report{reported, {octet3, {}}};
+  std::string* digits = reported ? nullptr : &report.number.digits;
   // Octet 3 is shown whatever the count says.
   --len;
   if ((octet3 & 0x80) == 0) {

@@ -15,16 +15,10 @@ LineWriter::LineWriter(AnalysedText& text, std::uint32_t limit) : text_(text), l
 }
 
 std::uint8_t LineWriter::put_text(std::uint8_t col, std::string_view text) {
-  std::size_t at = col;
-  for (const char c : text) {
-    if (at >= line_.size()) break;
-    line_[at++] = static_cast<std::uint8_t>(c);
-  }
-  return static_cast<std::uint8_t>(std::max<std::size_t>(at, col));
-}
-
-void LineWriter::put_char(std::uint8_t col, std::uint8_t ch) {
-  if (col < line_.size()) line_[col] = ch;
+  if (col >= line_.size()) return col;
+  const std::size_t count = std::min(text.size(), line_.size() - col);
+  std::memcpy(line_.data() + col, text.data(), count);
+  return static_cast<std::uint8_t>(col + count);
 }
 
 std::uint8_t LineWriter::put_decimal(std::uint8_t col, std::uint32_t value, std::uint8_t width) {
@@ -54,7 +48,7 @@ void LineWriter::blank_from(std::uint8_t col) {
   if (col < line_.size()) std::fill(line_.begin() + col, line_.end(), ' ');
 }
 
-bool LineWriter::room_for(std::uint32_t count) {
+bool LineWriter::room_for_slow(std::uint32_t count) {
   if (!text_.kept) return false;
   if (static_cast<std::uint64_t>(text_.bytes.size()) + count <= limit_) return true;
   // The text cannot grow so far: it keeps nothing at all.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "capture/reader.h"
@@ -23,7 +24,9 @@ class LineWriter {
   // just after it.
   std::uint8_t put_text(std::uint8_t col, std::string_view text);
   // One character.
-  void put_char(std::uint8_t col, std::uint8_t ch);
+  void put_char(std::uint8_t col, std::uint8_t ch) {
+    if (col < kLineSize) line_[col] = ch;
+  }
   // `value` in decimal without leading zeros, keeping only its last `width`
   // digits (1-5); returns the column after it.
   std::uint8_t put_decimal(std::uint8_t col, std::uint32_t value, std::uint8_t width);
@@ -58,7 +61,11 @@ class LineWriter {
   void early_end(EarlyEnd end);
 
  private:
-  bool room_for(std::uint32_t count);
+  // The fast case inline: the text keeps growing.
+  bool room_for(std::uint32_t count) {
+    return text_.kept && text_.bytes.size() + count <= limit_ ? true : room_for_slow(count);
+  }
+  bool room_for_slow(std::uint32_t count);
 
   AnalysedText& text_;
   std::uint32_t limit_;

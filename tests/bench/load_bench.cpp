@@ -69,11 +69,18 @@ BENCHMARK(BM_LoadAndAnalyseFullRing);
 void analyse_only(benchmark::State& state, const std::string& description) {
   kovtest::MemoryFiles files;
   files.files["full.kov"] = kovpc::describe::build_capture(description).file;
+  // As the viewer does on a reload: the text's memory of the analysis before
+  // is used again.
   std::size_t text = 0;
+  kovpc::AnalysedText previous;
   for (auto _ : state) {
-    const kovpc::LoadReport report = kovpc::load_capture(files, "full.kov", kovpc::Filter{});
-    text = report.analysis.text.bytes.size();
+    kovpc::CaptureImage read;
+    kovpc::read_capture_file(files, "full.kov", read);
+    kovpc::Analysis analysis = kovpc::analyse(kovpc::capture_of(read), kovpc::Filter{},
+                                              kovpc::kTextLimit, std::move(previous));
+    text = analysis.text.bytes.size();
     benchmark::DoNotOptimize(text);
+    previous = std::move(analysis.text);
   }
   state.counters["text_bytes"] = static_cast<double>(text);
 }

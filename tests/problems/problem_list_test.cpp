@@ -1,6 +1,6 @@
-// The problems of the data links as a sender goes back after a REJ, and a
-// frame the link sends again that the calls must not take for a second
-// message.
+// The problems of the data links as a sender goes back after a REJ or sets
+// its link up again, and a frame the link sends again that the calls must
+// not take for a second message.
 #include "problems/problem_list.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +66,26 @@ TEST(ProblemList, SetUpAnewCountsFromZero) {
       "record d 1 7 00 81 73\n"
       "record d 0 8 00 81 00 00 08 01 01 7B\n");
   EXPECT_EQ(found.kinds, (std::vector<ProblemKind>{ProblemKind::link_reset}));
+}
+
+// The calls and the problems follow the same links: a frame sent again while
+// a new set-up still waits for its UA is a problem, and no message of the
+// call; after the UA the link counts from 0 again.
+TEST(ProblemList, AFrameSentAgainBeforeTheUaIsNoMessage) {
+  const auto found = problems_of(
+      "record d 0 1 00 81 7F\n"
+      "record d 1 2 00 81 73\n"
+      "record d 0 3 00 81 00 00 08 01 01 05 04 02 88 90\n"
+      "record d 0 4 00 81 02 00 08 01 01 7B\n"
+      "record d 0 5 00 81 7F\n"
+      "record d 0 6 00 81 00 00 08 01 01 05 04 02 88 90\n"
+      "record d 1 7 00 81 73\n"
+      "record d 0 8 00 81 00 00 08 01 01 7B\n");
+  EXPECT_EQ(found.kinds, (std::vector<ProblemKind>{ProblemKind::link_reset,
+                                                   ProblemKind::frame_repeated}));
+  ASSERT_EQ(found.calls.calls.size(), 1u);
+  EXPECT_EQ(found.calls.calls[0].setups, 1);
+  EXPECT_EQ(found.calls.calls[0].messages.size(), 3u);
 }
 
 TEST(ProblemList, ARecordCutShortIsSaid) {

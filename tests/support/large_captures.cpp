@@ -36,4 +36,22 @@ std::string most_text_ring() {
   return description + "\n";
 }
 
+std::string most_calls_ring() {
+  std::string description;
+  char line[160];
+  for (int i = 0; i < kCallsInRing; ++i) {
+    // Each side's I frames counted through; the calls' references too.
+    const int reference = i % 127 + 1;
+    const int sent = i % 128, answered = (i + 1) % 128;
+    std::snprintf(line, sizeof line,
+                  "record d 0 %d 00 81 %02X %02X 08 01 %02X 05 70 03 81 \"%02d\"\n", 2 * i,
+                  sent << 1, sent << 1, reference, i % 100);
+    description += line;
+    std::snprintf(line, sizeof line, "record d 1 %d 02 81 %02X %02X 08 01 %02X 5A 08 02 82 91\n",
+                  2 * i + 1, sent << 1, answered << 1, reference | 0x80);
+    description += line;
+  }
+  return description;
+}
+
 }  // namespace kovtest
