@@ -108,4 +108,6 @@ bool is_failure_result(const std::string& result) {
   return u == "NO CARRIER" || u == "BUSY" || u == "NO ANSWER" || u == "NO DIALTONE" || u == "ERROR";
 }
 
+bool is_error_result(const std::string& result) { return upper(result) == "ERROR"; }
+
 }  // namespace kovpc

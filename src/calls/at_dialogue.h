@@ -36,4 +36,8 @@ std::vector<AtEvent> at_events(const std::vector<RecordFacts>& records);
 // A final result code that says the connection failed or did not come.
 bool is_failure_result(const std::string& result);
 
+// The final result ERROR (any case of letters; its number 4 arrives as the
+// word): the adapter refused a command.
+bool is_error_result(const std::string& result);
+
 }  // namespace kovpc

@@ -148,6 +148,7 @@ void decode_lapd(Reader& in, LineWriter& out, RecordFacts& facts) {
   out.put_text(42, "SAPI=  TEI=  ");
   out.put_decimal(47, facts.frame.sapi, 2);
   facts.frame.tei = in.next_octet() >> 1;
+  facts.frame.has_tei = true;
   out.put_decimal(53, facts.frame.tei, 3);
   in.next_octet();
   decode_by_kind(in, out, facts, {information_frame, supervisory_frame, unnumbered_frame});

@@ -29,11 +29,27 @@ struct FrameFacts {
   // by the side that sent it). X.75: the address. V.120: the logical link.
   std::uint8_t sapi = 0;
   std::uint8_t tei = 0;
+  bool has_tei = false;  // the record holds the address's second octet
   bool command = false;
   std::uint16_t address = 0;
   // Octets of the information field, as the record's length gives them.
   std::uint16_t information_length = 0;
 };
+
+// Whether the record holds the frame's whole control field: an information
+// or supervisory frame of modulo 128 cut after its first control octet is no
+// frame for the data link (its N(R), and a LAPD I frame's N(S), are missing).
+inline bool has_whole_control_field(const FrameFacts& frame) {
+  switch (frame.kind) {
+    case FrameKind::none:
+      return false;
+    case FrameKind::information:
+    case FrameKind::supervisory:
+      return frame.receive_sequence.has_value();
+    default:
+      return true;
+  }
+}
 
 // A TEI management message (a UI frame of a SAPI other than 0).
 struct TeiFacts {

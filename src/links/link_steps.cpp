@@ -93,7 +93,7 @@ std::vector<LinkStep> follow_links(const Analysis& analysis) {
   std::map<std::uint8_t, Link> b_channels;                     // record type
   for (std::size_t k = 0; k < analysis.records.size(); ++k) {
     const RecordFacts& r = analysis.records[k];
-    if (r.frame.kind == FrameKind::none) continue;
+    if (!has_whole_control_field(r.frame)) continue;
     const std::uint8_t type = r.header.type;
     if (type == kLapdRecord) {
       steps[k] = frame_step(lapd[{r.frame.sapi, r.frame.tei}], r, 128, Unnumbered::sabme);

@@ -57,12 +57,12 @@ class ProblemFinder {
     const std::uint8_t type = r.header.type;
     if (r.ended_early) ended_early(k, r);
     if (type == kLapdRecord) {
-      if (r.frame.kind == FrameKind::none) return;
-      link_frame(k, r, "D " + std::to_string(r.frame.tei) + (r.header.direction_bit ? " NT" : " TE"));
+      if (!has_whole_control_field(r.frame)) return;
+      link_frame(k, r, d_link_of(r));
       if (r.tei) tei_management(k, r);
       if (r.message) q931_message(k, r);
     } else if (type >= kX75B1Record && type <= kV120B2Record) {
-      if (r.frame.kind == FrameKind::none) return;
+      if (!has_whole_control_field(r.frame)) return;
       const int channel_number = (type - kX75B1Record) % 2 + 1;
       link_frame(k, r, "B" + std::to_string(channel_number) +
                            (sent_by_adapter(type, r.header.direction_bit) ? " Tx" : " Rx"));
@@ -95,7 +95,7 @@ class ProblemFinder {
     if (f.kind == FrameKind::supervisory) {
       if (f.supervisory == Supervisory::rej) {
         add(k, ProblemKind::reject, channel,
-            "REJ: frames from N(R) " + std::to_string(f.receive_sequence.value_or(0)) +
+            "REJ: frames from N(R) " + std::to_string(*f.receive_sequence) +
                 " asked for again");
       } else if (f.supervisory == Supervisory::rnr) {
         add(k, ProblemKind::receiver_busy, channel, "RNR: the receiver cannot take frames");
@@ -112,8 +112,7 @@ class ProblemFinder {
   void tei_management(std::uint16_t k, const RecordFacts& r) {
     const TeiFacts& t = *r.tei;
     const std::uint8_t tei = t.action_indicator >> 1;
-    const std::string channel =
-        "D " + std::to_string(r.frame.tei) + (r.header.direction_bit ? " NT" : " TE");
+    const std::string channel = d_link_of(r);
     switch (t.message_type) {
       case kTeiDenied:
         add(k, ProblemKind::tei_denied, channel,
@@ -156,8 +155,13 @@ class ProblemFinder {
   std::string d_channel_of(std::uint16_t k) const {
     const std::uint16_t call = calls_.call_of_record.empty() ? 0 : calls_.call_of_record[k];
     if (call != 0) return "call " + std::to_string(call);
-    const RecordFacts& r = analysis_.records[k];
-    return "D " + std::to_string(r.frame.tei) + (r.header.direction_bit ? " NT" : " TE");
+    return d_link_of(analysis_.records[k]);
+  }
+
+  // A LAPD record's link: its TEI (when the record has that octet) and side.
+  static std::string d_link_of(const RecordFacts& r) {
+    const std::string side = r.header.direction_bit ? " NT" : " TE";
+    return r.frame.has_tei ? "D " + std::to_string(r.frame.tei) + side : "D" + side;
   }
 
   void ended_early(std::uint16_t k, const RecordFacts& r) {
@@ -275,7 +279,7 @@ class ProblemFinder {
           last_command = event.text;
           break;
         case AtEventKind::final_result:
-          if (event.text == "ERROR") {
+          if (is_error_result(event.text)) {
             add(event.record, ProblemKind::at_error, "AT",
                 last_command.empty() ? std::string("ERROR: the adapter refused a command")
                                      : "ERROR: the adapter refused " + last_command);

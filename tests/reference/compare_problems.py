@@ -32,7 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compare_calls import make_capture, record_lines, rows_of, split_fields, visible  # noqa: E402
 from kovref.calls import runs_past_tail  # noqa: E402
 from kovref.generate_calls import description  # noqa: E402
-from kovref.problem_readings import OPEN  # noqa: E402
+from kovref.problem_readings import OPEN, SETTLED  # noqa: E402
 from kovref.problems import CSV_HEADER, csv_text  # noqa: E402
 
 FIELDS = CSV_HEADER.split(",")
@@ -83,7 +83,7 @@ def open_reading_that_agrees(path, image, theirs, ours):
     or None. Only the readings that change the reference's list of this
     capture are tried together."""
     def csv(chosen):
-        return csv_text([(path, image)], frozenset(chosen))
+        return csv_text([(path, image)], SETTLED ^ frozenset(chosen))
 
     relevant = [name for name in sorted(OPEN) if csv([name]) != ours]
     for n in range(1, len(relevant) + 1):

@@ -399,7 +399,7 @@ class ListTests(unittest.TestCase):
         image = bytearray(image_of([msg(100, 1, 1, ALERTING), at(200, 1, "\r\nNO CARRIER\r\n")]))
         tail = int.from_bytes(image[8198:8200], "big")
         image[8198:8200] = (tail - 4).to_bytes(2, "big")
-        self.assertEqual([p.kind for p in problems_of(bytes(image))], [])
+        self.assertEqual([p.kind for p in problems_of(bytes(image), frozenset())], [])
         self.assertEqual([(p.where, p.text) for p in problems_of(bytes(image), {pr.PAST_THE_TAIL_ENDS_EARLY})],
                          [("AT", "record ended early: the frame lacks octets")])
 

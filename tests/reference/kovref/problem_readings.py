@@ -1,9 +1,10 @@
-"""The places where the description of the problem list reads two ways. The
-reference follows the first reading of each; `readings` (a set of the names
-below) reads the named places the other way, so that the comparison can
-tell a difference one of them explains from a fault.
+"""The places where the description of the problem list read two ways, and
+how each was settled. `readings` (a set of the names below) reads the named
+places the second way; the reference follows the settled readings
+(SETTLED). The comparison would use OPEN to tell a difference that only a
+place still open explains from a fault, and none is open now.
 
-Each entry of OPEN: name -> (the reference's reading, the other reading).
+Each entry of READINGS: name -> (the first reading, the second reading).
 """
 
 CALL_HOLDS_ITS_RECORDS = "call-holds-its-records"
@@ -17,7 +18,7 @@ ERROR_IN_CAPITALS = "error-in-capitals"
 PAST_THE_TAIL_ENDS_EARLY = "past-the-tail-ends-early"
 TEI_MESSAGE_NEEDS_ITS_ACTION_INDICATOR = "tei-message-needs-its-action-indicator"
 
-OPEN = {
+READINGS = {
     CALL_HOLDS_ITS_RECORDS: (
         "the record a call is named for (the call column) is one of its "
         "messages: a call is the Q.931 messages of its reference",
@@ -67,5 +68,20 @@ OPEN = {
         "ended early, whatever its kind"),
 }
 
-# The reference's own readings: none of the other ones.
-OURS = frozenset()
+# Settled. The second reading of:
+# - link-problems-on-their-link: a data-link problem belongs to its link (D,
+#   TEI and side), whatever record carries it; the record leads to its call;
+# - unnamed-type-as-decoded: a message type without a name reads as the
+#   decoded text shows it (MT=51), so the two can be found side by side;
+# - past-the-tail-ends-early: a record that runs past the tail lacks octets
+#   it announces, and says so, whatever its decoded text can still show;
+# - tei-message-needs-its-action-indicator: a TEI management message counts
+#   when it is whole, up to the action indicator that names the TEI.
+# The first reading of the others: a frame cut inside its two-octet control
+# field is no frame, a record too short for its TEI names no TEI (D TE),
+# ERROR counts in any case of letters as the call list reads it, a message
+# is begun with its protocol discriminator's frame, any SAPI's messages
+# count, and a call's records are its messages.
+SETTLED = frozenset({LINK_PROBLEMS_ON_THEIR_LINK, UNNAMED_TYPE_AS_DECODED,
+                     PAST_THE_TAIL_ENDS_EARLY, TEI_MESSAGE_NEEDS_ITS_ACTION_INDICATOR})
+OPEN = {}

@@ -28,7 +28,7 @@ from .elements import load_element_modules
 from .ie_group1 import CAUSE as CAUSE_WORDS
 from .problem_names import ESTABLISHING, message_name
 from .problem_readings import (CALL_HOLDS_ITS_RECORDS, ERROR_IN_CAPITALS, HALF_A_CONTROL_FIELD,
-                               LINK_PROBLEMS_ON_THEIR_LINK, MESSAGE_NEEDS_AN_OCTET, NO_TEI_IS_TEI_0, OURS,
+                               LINK_PROBLEMS_ON_THEIR_LINK, MESSAGE_NEEDS_AN_OCTET, NO_TEI_IS_TEI_0, SETTLED,
                                PAST_THE_TAIL_ENDS_EARLY, Q931_ON_SAPI_0_ONLY,
                                TEI_MESSAGE_NEEDS_ITS_ACTION_INDICATOR, UNNAMED_TYPE_AS_DECODED)
 
@@ -75,7 +75,7 @@ def side(direction):
     return "NT" if direction else "TE"
 
 
-def where_of(rec, call, readings=OURS):
+def where_of(rec, call, readings=SETTLED):
     """Where a record's problem is seen: its call for a LAPD record of one,
     else its TEI and side, its B channel and direction, or the AT dialogue."""
     if rec.rtype == 0:
@@ -125,7 +125,7 @@ def traffic_records(call, records):
 
 # --- the layer-3 message a LAPD frame carries ----------------------------------
 
-def layer3_of(rec, frame, readings=OURS):
+def layer3_of(rec, frame, readings=SETTLED):
     """The octets after the control field when the decoder hands the frame
     to layer 3 (an I frame, or a UI frame on SAPI 0), else None."""
     if rec.rtype != 0 or frame is None:
@@ -310,7 +310,7 @@ def message_problem(call, branches, m, name):
     return [text for text in (found, "second DISCONNECT" if second_disconnect else None) if text]
 
 
-def call_problems(call, records, readings=OURS):
+def call_problems(call, records, readings=SETTLED):
     out = []
     branches = {}
 
@@ -343,7 +343,7 @@ def call_problems(call, records, readings=OURS):
 TERMINAL_COMMANDS = (DIAL, ANSWER, HANG_UP, COMMAND)
 
 
-def at_problems(records, calls, call_of, readings=OURS):
+def at_problems(records, calls, call_of, readings=SETTLED):
     by_number = {rec.number: rec for rec in records}
     paired = {c.at_command.order for c in calls if c.at_command is not None}
     out, last_command = [], None
@@ -366,7 +366,7 @@ def at_problems(records, calls, call_of, readings=OURS):
 
 # --- the list ---------------------------------------------------------------------
 
-def problems_of(image, readings=OURS):
+def problems_of(image, readings=SETTLED):
     """The problems of a capture image in the order of the list."""
     records = records_of(image)
     links = lk.follow(records, HALF_A_CONTROL_FIELD in readings)
@@ -380,12 +380,12 @@ def problems_of(image, readings=OURS):
     return sorted(found, key=lambda p: p.record.number)
 
 
-def csv_rows(name, image, readings=OURS):
+def csv_rows(name, image, readings=SETTLED):
     return b"".join(b",".join(csv_field(v) for v in p.fields(name)) + b"\n"
                     for p in problems_of(image, readings))
 
 
-def csv_text(named_images, readings=OURS):
+def csv_text(named_images, readings=SETTLED):
     """The CSV of captures [(name, image)], the header first."""
     return CSV_HEADER.encode() + b"\n" + b"".join(csv_rows(n, i, readings) for n, i in named_images)
 
