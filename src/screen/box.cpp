@@ -3,29 +3,21 @@
 #include <cstring>
 
 namespace kovpc {
-namespace {
-
-// Box-drawing characters of code page 437.
-constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBottomRight = '\xD9';
-constexpr char kHorizontal = '\xC4', kVertical = '\xB3';
-
-}  // namespace
-
 std::string make_box(int width, const char* const* texts, int count, int text_col) {
   std::string box;
-  box += kTopLeft;
-  box.append(width - 2, kHorizontal);
-  box += kTopRight;
+  box += static_cast<char>(kBoxTopLeft);
+  box.append(width - 2, static_cast<char>(kBoxHorizontal));
+  box += static_cast<char>(kBoxTopRight);
   for (int i = 0; i < count; ++i) {
     std::string row(width, ' ');
-    row.front() = kVertical;
-    row.back() = kVertical;
+    row.front() = static_cast<char>(kBoxVertical);
+    row.back() = static_cast<char>(kBoxVertical);
     if (texts[i] != nullptr) row.replace(text_col - 1, std::strlen(texts[i]), texts[i]);
     box += row;
   }
-  box += kBottomLeft;
-  box.append(width - 2, kHorizontal);
-  box += kBottomRight;
+  box += static_cast<char>(kBoxBottomLeft);
+  box.append(width - 2, static_cast<char>(kBoxHorizontal));
+  box += static_cast<char>(kBoxBottomRight);
   return box;
 }
 

@@ -22,9 +22,6 @@ void blank_window(con::Console& console) {
   repeat(console, ' ', window.width() * window.height());
 }
 
-// Box-drawing characters of code page 437 (the frame).
-constexpr std::uint8_t kTopLeft = 0xDA, kTopRight = 0xBF, kBottomLeft = 0xC0, kBottomRight = 0xD9;
-constexpr std::uint8_t kHorizontal = 0xC4, kVertical = 0xB3;
 
 // --- dialogs ---------------------------------------------------------------
 
@@ -136,18 +133,18 @@ void draw_frame(con::Console& console) {
   console.move_cursor(1, 1);
   const con::Rect window = console.window();
   const int inside = window.width() - 2;
-  console.put_char(kTopLeft);
-  repeat(console, kHorizontal, inside);
-  console.put_char(kTopRight);
+  console.put_char(kBoxTopLeft);
+  repeat(console, kBoxHorizontal, inside);
+  console.put_char(kBoxTopRight);
   // The window's last row is spare: the bottom line wraps into it.
   for (int row = 0; row < window.height() - 3; ++row) {
-    console.put_char(kVertical);
+    console.put_char(kBoxVertical);
     repeat(console, ' ', inside);
-    console.put_char(kVertical);
+    console.put_char(kBoxVertical);
   }
-  console.put_char(kBottomLeft);
-  repeat(console, kHorizontal, inside);
-  console.put_char(kBottomRight);
+  console.put_char(kBoxBottomLeft);
+  repeat(console, kBoxHorizontal, inside);
+  console.put_char(kBoxBottomRight);
 }
 
 void draw_pull_down(con::Console& console, std::uint8_t menu, std::uint8_t marks,

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "text/early_end.h"
+#include "text/hex_digits.h"
 
 namespace kovpc {
-
-namespace {
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-}  // namespace
 
 LineWriter::LineWriter(AnalysedText& text, std::uint32_t limit) : text_(text), limit_(limit) {
   line_.fill(' ');

@@ -1,9 +1,9 @@
 #include "views/hex_pattern.h"
 
+#include "text/hex_digits.h"
+
 namespace kovpc {
 namespace {
-
-constexpr char kDigits[] = "0123456789ABCDEF";
 
 int digit_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -48,8 +48,8 @@ std::string hex_text(const std::vector<std::uint8_t>& bytes) {
   std::string text;
   for (const std::uint8_t byte : bytes) {
     if (!text.empty()) text += ' ';
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0x0F];
+    text += kHexDigits[byte >> 4];
+    text += kHexDigits[byte & 0x0F];
   }
   return text;
 }

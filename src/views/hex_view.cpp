@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/hex_digits.h"
 #include "views/hex_pattern.h"
 #include "views/hex_search.h"
 #include "views/status_block.h"
@@ -9,7 +10,6 @@
 namespace kovpc {
 namespace {
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr std::uint16_t kLastLine = kRingLines - 1;
 // The dump's columns: "0000 : ", 16 bytes of four, five blanks.
 constexpr int kDumpWidth = 76;
