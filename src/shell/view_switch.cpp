@@ -25,7 +25,13 @@ void choose_view(Session& session, View& view) {
   View& shown = session.views.top();
   // Only a change of the view of an open file has to be applied.
   if (session.loaded.open && &shown != &view) session.switch_pending = true;
-  session.views.replace_top(view);
+  // A view the user came through is gone back to; any other takes the top.
+  ViewStack& views = session.views;
+  if (views.holds(view)) {
+    while (&views.top() != &view) views.pop();
+  } else {
+    views.replace_top(view);
+  }
 }
 
 void apply_view_switch(Session& session) {

@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {4, 6, 6, 4}},
         PullDownCase{kovpc::MENU_MODE,
                      {"┌──────────────────┐", "│x Hexdecimal Mode │", "│  Text Mode       │",
-                      "└──────────────────┘"},
-                     {4, 4}}));
+                      "│  Call List       │", "│  Problem List    │", "└──────────────────┘"},
+                     {4, 4, 4, 4}}));
 
 TEST_F(LayoutTest, MarksFollowTheirBits) {
   draw_pull_down(kovpc::MENU_PRTCL, 0x14);  // X.75 and Q.931
