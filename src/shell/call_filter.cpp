@@ -51,11 +51,7 @@ void widen(Session& session) {
 std::uint16_t call_for_filter(const Session& session) {
   const Findings& findings = session.findings;
   if (const auto whole = findings.whole_record(session.loaded.analysis, session.selection.record)) {
-    if (*whole < findings.calls.call_of_record.size()) {
-      if (const std::uint16_t number = findings.calls.call_of_record[*whole]; number != 0) {
-        return number;
-      }
-    }
+    if (const std::uint16_t number = findings.call_holding(*whole); number != 0) return number;
   }
   return session.last_call;
 }

@@ -1,5 +1,7 @@
 #include "views/findings.h"
 
+#include <algorithm>
+
 #include "calls/call_list.h"
 #include "problems/problem_list.h"
 
@@ -30,6 +32,18 @@ std::optional<std::uint16_t> Findings::shown_record(const Analysis& shown, std::
     if (positions[k] == offset) return k;
   }
   return std::nullopt;
+}
+
+std::uint16_t Findings::call_holding(std::uint16_t whole_k) const {
+  if (whole_k < calls.call_of_record.size() && calls.call_of_record[whole_k] != 0) {
+    return calls.call_of_record[whole_k];
+  }
+  for (const Call& call : calls.calls) {
+    if (std::find(call.records.begin(), call.records.end(), whole_k) != call.records.end()) {
+      return call.number;
+    }
+  }
+  return 0;
 }
 
 Findings find_in_capture(const Capture& capture, std::uint32_t text_limit) {

@@ -49,6 +49,9 @@ struct Findings {
   std::optional<std::uint16_t> whole_record(const Analysis& shown, std::uint16_t k) const;
   // The record of `shown` whose header stands at `offset`, if it shows it.
   static std::optional<std::uint16_t> shown_record(const Analysis& shown, std::uint16_t offset);
+  // The call that record `whole_k` of the whole analysis belongs to (its
+  // messages, AT dialogue or B channel frames), 0 for none.
+  std::uint16_t call_holding(std::uint16_t whole_k) const;
   const Call* call(std::uint16_t number) const {
     return number >= 1 && number <= calls.calls.size() ? &calls.calls[number - 1] : nullptr;
   }
