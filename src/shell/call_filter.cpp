@@ -116,7 +116,10 @@ void toggle_call_filter(Session& session) {
   // The text view shows the selected record's headline at the top; the hex
   // view stays on its lines, the marks and the status rows drawn anew.
   if (&session.views.top() == &session.text_view) {
-    session.text_view.show_record(context, session.selection.record);
+    // A page of the new text from its start, then the record's headline.
+    const std::uint16_t record = session.selection.record;
+    session.text_view.start(context);
+    session.text_view.show_record(context, record);
   } else {
     session.views.top().come_up(context);
   }

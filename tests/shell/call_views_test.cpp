@@ -231,6 +231,8 @@ TEST_F(CallViewsTest, CallFilterNarrowsTheViewsAndSaysSo) {
   EXPECT_EQ(findings().call_only, 2);
   EXPECT_EQ(session.loaded.analysis.index.size(), call.records.size());
   EXPECT_EQ(status(1).substr(55, 11), "Call 2 only");
+  // The selected record's headline at the top of the call's text.
+  EXPECT_EQ(main_row(1).substr(0, 11), "00:00:20:00") << dump();
   press(key::f1);  // the hex view says so too
   EXPECT_EQ(status(1).substr(55, 11), "Call 2 only");
   press(key::f1);
