@@ -64,10 +64,6 @@ void choose_by_letter(Session& session, std::uint8_t entry) {
   carry_out_entry(session);
 }
 
-}  // namespace
-
-namespace {
-
 // The Mode entry of the view shown: a ladder belongs to the call list.
 std::uint8_t mode_mark(ViewKind kind) {
   switch (kind) {

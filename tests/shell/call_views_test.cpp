@@ -295,6 +295,22 @@ TEST_F(CallViewsTest, TheModeMenuOpensTheListsAndBackspaceGivesTheTextView) {
   EXPECT_EQ(shown(), ViewKind::text);
 }
 
+TEST_F(CallViewsTest, F1SwapsTheRecordViewsInPlaceAndLeavesAListForTheTextView) {
+  load("calls_setup_repeated");
+  press('c');
+  press(key::enter);
+  press(key::enter);  // the first ladder row's record in the text view
+  ASSERT_EQ(session.views.depth(), 4u);
+  press(key::f1);
+  EXPECT_EQ(shown(), ViewKind::hex);
+  EXPECT_EQ(session.views.depth(), 4u);
+  press(key::backspace);  // the way back stays
+  EXPECT_EQ(shown(), ViewKind::ladder);
+  press(key::f1);  // from a list: the text view it was opened over
+  EXPECT_EQ(shown(), ViewKind::text);
+  EXPECT_EQ(session.views.depth(), 1u);
+}
+
 // A larger terminal: more rows of the list, the status rows at its foot.
 class CallViewsLargeTest : public ::testing::Test, public CallViews {
  public:
