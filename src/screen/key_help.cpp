@@ -15,8 +15,8 @@ constexpr int kBlankRow = 16;    // left out where there is not
 constexpr int kTextCol = 3;
 constexpr int kRightCol = 44;  // where the second column starts
 
-// Each row: the main window's keys on the left, the pull-downs' and the
-// dialogs' on the right.
+// Each row: the main window's keys on the left, the pull-downs', the
+// dialogs' and those of the calls and problems on the right.
 constexpr struct {
   const char* left;
   const char* right;
@@ -24,19 +24,19 @@ constexpr struct {
     {"Main window", "Pull-down menus"},
     {"Alt-F Alt-P  open the File, Prtcl,", "Up Down     move the highlight"},
     {"Alt-C Alt-M  Channel or Mode menu", "Left Right  the menu beside it"},
-    {"Esc, F P C M the same, typed in turn", "Enter       carry out the entry"},
+    {"Esc, F P C M the same, typed in turn", "Enter Esc   carry out, close"},
     {"F10          open the File menu", "red letter  carry out its entry"},
-    {"F1           text view / hex view", "Esc         close the menu"},
-    {"Up Down      scroll by a line", ""},
-    {"PgUp PgDn    scroll by a page", "Dialogs"},
-    {"Home End     first page / last page", "characters  type"},
-    {"Left Right   previous / next record", "Backspace   erase the last one"},
-    {"Enter        selected record to the top", "Enter       accept, yes"},
-    {"/  ?         search forward / backward", "Esc         abort, no"},
-    {"n  N         next / previous match", "Close, Replace: Enter or Esc"},
-    {"g            go to a record or a time", "The hex view searches for bytes"},
-    {"h  F2        this help", "typed as hex digits: 1B 08 01"},
-    {"Ctrl-C       end the program", ""},
+    {"F1           text view / hex view", "Dialogs"},
+    {"Up Down      scroll by a line", "characters  type, Backspace erase"},
+    {"PgUp PgDn    scroll by a page", "Enter Esc   accept / abort"},
+    {"Home End     first page / last page", "Calls and problems"},
+    {"Left Right   previous / next record", "c  p        call list, problems"},
+    {"Enter        selected record to the top", "f           one call only / all"},
+    {"/  ?         search forward / backward", "Enter       ladder, the record"},
+    {"n  N         next / previous match", "t           ladder: time column"},
+    {"g            go to a record or a time", "Backspace q back the way you came"},
+    {"h  F2        this help", "The hex view searches for bytes"},
+    {"Ctrl-C       end the program", "typed as hex digits: 1B 08 01"},
     {"", ""},
     {"                     Press any key to close this help", ""},
 };
@@ -48,7 +48,8 @@ constexpr struct {
 } kHeadings[] = {
     {kTextCol, 1, "Main window"},
     {kRightCol, 1, "Pull-down menus"},
-    {kRightCol, 8, "Dialogs"},
+    {kRightCol, 6, "Dialogs"},
+    {kRightCol, 9, "Calls and problems"},
 };
 
 constexpr char kTitle[] = " Keys ";

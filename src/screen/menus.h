@@ -39,7 +39,8 @@ inline constexpr Menu kMenus[kMenuCount] = {
      {{"ALL", 0}, {"DTE-DCE", 0}, {"X.75", 0}, {"V.120", 0}, {"Q.931 + Q.921", 0}}},
     {WindowId::channel_menu, 4,
      {{"ALL  Channels", 0}, {"B 1  Channel", 2}, {"B 2  Channel", 2}, {"D    Channel", 0}}},
-    {WindowId::mode_menu, 4, {{"Hexdecimal Mode", 0}, {"Text Mode", 0}}},
+    {WindowId::mode_menu, 4,
+     {{"Hexdecimal Mode", 0}, {"Text Mode", 0}, {"Call List", 0}, {"Problem List", 0}}},
 };
 // clang-format on
 

@@ -11,7 +11,7 @@ constexpr struct {
     {WindowId::file_menu, {{3, 2, 22, 8}, con::BLACK, con::CYAN}},
     {WindowId::prtcl_menu, {{9, 2, 28, 9}, con::BLACK, con::CYAN}},
     {WindowId::channel_menu, {{16, 2, 35, 8}, con::BLACK, con::CYAN}},
-    {WindowId::mode_menu, {{25, 2, 44, 6}, con::BLACK, con::CYAN}},
+    {WindowId::mode_menu, {{25, 2, 44, 8}, con::BLACK, con::CYAN}},
     {WindowId::open_dialog, {{20, 10, 59, 19}, con::BLACK, con::CYAN}},
     {WindowId::close_dialog, {{20, 10, 59, 19}, con::BLACK, con::CYAN}},
     {WindowId::save_dialog, {{20, 10, 59, 19}, con::BLACK, con::CYAN}},

@@ -1,6 +1,7 @@
 #include "shell/dialogs.h"
 
 #include "screen/layouts.h"
+#include "shell/call_filter.h"
 #include "shell/load_file.h"
 #include "shell/overlay.h"
 #include "shell/session.h"
@@ -58,7 +59,8 @@ void close_dialog_key(Session& session, con::Key key) {
       session.loaded.analysis.text = AnalysedText{};
       session.text_view.reset(session.loaded.capture);
       session.loaded.open = false;
-      session.views.replace_top(session.hex_view);
+      forget_findings(session);
+      session.views.start_with(session.hex_view);
       session.switch_pending = false;
       close_overlay(session);
       session.screen.open(WindowId::main_area);

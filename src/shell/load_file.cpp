@@ -5,6 +5,7 @@
 
 #include "load/capture_file.h"
 #include "screen/layouts.h"
+#include "shell/call_filter.h"
 #include "shell/file_error.h"
 #include "shell/overlay.h"
 #include "shell/program_end.h"
@@ -60,7 +61,12 @@ bool open_capture(Session& session, const std::string& name) {
   loaded.open = true;
 
   // A ring with records: why_not_a_capture let nothing else through.
-  loaded.capture = capture_of(image);
+  Capture fresh = capture_of(image);
+  // Read again with another filter (or the same file opened again): the
+  // calls and problems found in it stay.
+  const bool same_ring = fresh.ring == loaded.capture.ring && fresh.head == loaded.capture.head &&
+                         fresh.tail == loaded.capture.tail;
+  loaded.capture = fresh;
   session.selection.record = 0;
   session.hex_view.reset(loaded.capture);
   screen.open(WindowId::status_line);
@@ -69,6 +75,7 @@ bool open_capture(Session& session, const std::string& name) {
   Analysis analysis = analyse(loaded.capture, session.filter, session.text_limit);
   if (analysis.memory_short) out_of_memory(session);
   loaded.analysis = std::move(analysis);
+  take_findings(session, same_ring);
   screen.clear_status();
   const RecordIndex& index = loaded.analysis.index;
   const std::string problem =

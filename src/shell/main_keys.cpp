@@ -1,6 +1,7 @@
 #include "shell/main_keys.h"
 
 #include "screen/menus.h"
+#include "shell/call_views.h"
 #include "shell/escape_letter.h"
 #include "shell/find_keys.h"
 #include "shell/goto_keys.h"
@@ -42,6 +43,11 @@ constexpr struct {
     {'N', [](Session& s) { find_again(s, false); }},
     {'g', open_goto_dialog},
     {'h', open_key_help},
+    {'c', open_call_list},
+    {'p', open_problem_list},
+    {'f', call_filter_key},
+    {'t', toggle_ladder_time},
+    {'q', leave_list},
 };
 
 void pass_to_view(Session& session, con::Key key) {
@@ -50,8 +56,11 @@ void pass_to_view(Session& session, con::Key key) {
     session.screen.say(kNoData);
     return;
   }
+  // Enter in a list opens what its row stands for.
+  if (key.is(Kind::enter) && open_selected(session)) return;
   ViewContext context = session.view_context();
   session.views.top().on_key(context, key);
+  note_call_selected(session);
 }
 
 // The menu of a letter, upper or lower case.
@@ -106,6 +115,9 @@ void main_window_key(Session& session, con::Key key) {
       return;
     case Kind::function:
       on_function_key(session, key.code);
+      return;
+    case Kind::backspace:
+      go_back(session);
       return;
     case Kind::character:
       // A menu letter right after an Esc opens its menu.

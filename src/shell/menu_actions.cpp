@@ -13,7 +13,7 @@ namespace kovpc {
 namespace {
 
 enum FileEntry : std::uint8_t { FILE_OPEN, FILE_CLOSE, FILE_SAVE, FILE_EXIT };
-enum ModeEntry : std::uint8_t { MODE_HEX, MODE_TEXT };
+enum ModeEntry : std::uint8_t { MODE_HEX, MODE_TEXT, MODE_CALLS, MODE_PROBLEMS };
 
 [[noreturn]] void exit_program(Session& session) {
   con::Console& console = session.console();
@@ -60,9 +60,21 @@ void redraw_filter_menu(Session& session) {
                  session.menus.highlighted[menu]);
 }
 
+View& view_of_entry(Session& session, std::uint8_t entry) {
+  switch (entry) {
+    case MODE_TEXT:
+      return session.text_view;
+    case MODE_CALLS:
+      return session.call_list;
+    case MODE_PROBLEMS:
+      return session.problem_list;
+    default:
+      return session.hex_view;
+  }
+}
+
 void mode_selection(Session& session, std::uint8_t entry) {
-  choose_view(session, entry == MODE_TEXT ? static_cast<View&>(session.text_view)
-                                          : static_cast<View&>(session.hex_view));
+  choose_view(session, view_of_entry(session, entry));
   leave_menus(session);
 }
 

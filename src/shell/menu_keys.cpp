@@ -64,6 +64,22 @@ void choose_by_letter(Session& session, std::uint8_t entry) {
   carry_out_entry(session);
 }
 
+// The Mode entry of the view shown: a ladder belongs to the call list.
+std::uint8_t mode_mark(ViewKind kind) {
+  switch (kind) {
+    case ViewKind::hex:
+      return 0x01;
+    case ViewKind::text:
+      return 0x02;
+    case ViewKind::call_list:
+    case ViewKind::ladder:
+      return 0x04;
+    case ViewKind::problem_list:
+      return 0x08;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::uint8_t menu_marks(const Session& session, std::uint8_t menu) {
@@ -73,7 +89,7 @@ std::uint8_t menu_marks(const Session& session, std::uint8_t menu) {
     case MENU_CHANNEL:
       return session.filter.channels & 0x0F;
     case MENU_MODE:
-      return session.views.top().kind() == ViewKind::text ? 0x02 : 0x01;
+      return mode_mark(session.views.top().kind());
     default:
       return 0;
   }

@@ -1,5 +1,6 @@
 // Everything the viewer holds while it runs: the capture loaded and its
-// analysis, the filter of the menus, the views and the selected record, the
+// analysis, its calls and problems, the filter of the menus and the call
+// filter, the views and the selected record, the
 // windows open over the main area, the menus, the dialog open and the names
 // and patterns the dialogs remember. One session is made at start-up and
 // handed to every key handler; tests make one of their own.
@@ -19,7 +20,11 @@
 #include "screen/menus.h"
 #include "screen/screen.h"
 #include "shell/text_dialog.h"
+#include "views/call_list_view.h"
+#include "views/findings.h"
 #include "views/hex_view.h"
+#include "views/ladder_view.h"
+#include "views/problem_list_view.h"
 #include "views/selection.h"
 #include "views/text_view.h"
 #include "views/view_stack.h"
@@ -42,7 +47,9 @@ struct Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  ViewContext view_context() { return {screen, loaded.capture, loaded.analysis, selection}; }
+  ViewContext view_context() {
+    return {screen, loaded.capture, loaded.analysis, selection, findings};
+  }
   con::Console& console() const { return screen.console(); }
 
   Screen screen;
@@ -63,9 +70,21 @@ struct Session {
   bool switch_pending = false;
   MenuState menus;
 
+  // The calls and problems of the capture loaded, made once per ring read
+  // (findings.call_only: the call the views are narrowed to). While they
+  // are narrowed, the analysis under the menus' filter alone waits here.
+  Findings findings;
+  bool findings_made = false;
+  std::optional<Analysis> whole_trace;
+  // The call selected last in the call list (0: none since the load).
+  std::uint16_t last_call = 0;
+
   Selection selection;
   TextView text_view;
   HexView hex_view;
+  CallListView call_list;
+  LadderView ladder;
+  ProblemListView problem_list;
   ViewStack views{hex_view};
 
   // The text-field dialog open, if any, and what the dialogs remember: the

@@ -7,6 +7,26 @@
 #include "shell/session.h"
 
 namespace kovpc {
+namespace {
+
+bool shows_records(const Session& session, const View& view) {
+  return &view == &session.text_view || &view == &session.hex_view;
+}
+
+// `view` on top: the text and hex views swap in place (the way back below
+// them stays); a list the user came through is gone back to, and the text
+// or hex view from a list; any other view takes the place of the one shown.
+void put_on_top(Session& session, View& view) {
+  ViewStack& views = session.views;
+  const bool swap = shows_records(session, views.top()) && shows_records(session, view);
+  if (!swap && views.holds(view)) {
+    while (&views.top() != &view) views.pop();
+  } else {
+    views.replace_top(view);
+  }
+}
+
+}  // namespace
 
 void switch_view(Session& session) {
   if (const char* reason = no_view_reason(session)) {
@@ -17,7 +37,7 @@ void switch_view(Session& session) {
   View& other = &shown == &session.text_view ? static_cast<View&>(session.hex_view)
                                              : static_cast<View&>(session.text_view);
   ViewContext context = session.view_context();
-  session.views.replace_top(other);
+  put_on_top(session, other);
   other.come_up(context);
 }
 
@@ -25,7 +45,7 @@ void choose_view(Session& session, View& view) {
   View& shown = session.views.top();
   // Only a change of the view of an open file has to be applied.
   if (session.loaded.open && &shown != &view) session.switch_pending = true;
-  session.views.replace_top(view);
+  put_on_top(session, view);
 }
 
 void apply_view_switch(Session& session) {

@@ -22,6 +22,26 @@ std::string length(int bytes) {
   return "msg_len: " + std::to_string(bytes) + " ";
 }
 
+// Right of the length on the first row, where only a search's note goes
+// otherwise: the call the views are narrowed to, and at the row's end how
+// many problems the capture has. Neither is written when there is nothing
+// to say, so that the screens of a sound capture stay as they were.
+void show_findings(ViewContext& context) {
+  con::Console& console = context.screen.console();
+  const Findings& findings = context.findings;
+  if (findings.call_only != 0) {
+    console.set_foreground(context.screen.place(WindowId::status_line).foreground);
+    console.move_cursor(kNoteCol, 1);
+    console.print(call_only_text(findings.call_only));
+  }
+  if (const std::size_t count = findings.problems.size(); count > 0) {
+    const std::string text = problem_count_text(count);
+    console.set_foreground(con::RED);
+    console.move_cursor(console.window().width() - static_cast<int>(text.size()), 1);
+    console.print(text);
+  }
+}
+
 }  // namespace
 
 void show_status_block(ViewContext& context, const char* hint, const char* view_word) {
@@ -54,15 +74,27 @@ void show_status_block(ViewContext& context, const char* hint, const char* view_
   console.print("F1");
   console.move_cursor(59, 2);
   console.print(view_word);
+  show_findings(context);
   context.screen.open(WindowId::main_area);
+}
+
+std::string call_only_text(std::uint16_t call) {
+  return "Call " + std::to_string(call) + " only";
+}
+
+std::string problem_count_text(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " problem" : " problems");
 }
 
 void show_status_note(Screen& screen, const char* note) {
   screen.open(WindowId::status_line);
   con::Console& console = screen.console();
   console.move_cursor(kNoteCol, 1);
-  for (int i = 0; i < kStatusNoteWidth && note[i] != '\0'; ++i) {
-    console.put_char(static_cast<std::uint8_t>(note[i]));
+  // Blanks after it, over the problem count that may stand there.
+  bool ended = false;
+  for (int i = 0; i < kStatusNoteWidth; ++i) {
+    ended = ended || note[i] == '\0';
+    console.put_char(ended ? std::uint8_t{' '} : static_cast<std::uint8_t>(note[i]));
   }
   screen.open(WindowId::main_area);
 }

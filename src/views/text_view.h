@@ -12,6 +12,9 @@
 
 namespace kovpc {
 
+// The background of the headline of a record with problems.
+inline constexpr std::uint8_t kProblemBackground = con::RED;
+
 class TextView final : public View {
  public:
   ViewKind kind() const override { return ViewKind::text; }
@@ -68,12 +71,15 @@ class TextView final : public View {
   void follow_mark(Context& c, std::uint32_t mark);
   void draw_page(Context& c);
   void draw_line(Context& c, std::uint32_t at);
+  void start_headline(Context& c, std::uint32_t mark);
+  void end_headline(Context& c);
 
   TextPage page_;
   std::uint32_t page_rows_ = 0;  // the height the page was made for, 0 before any
   // The text at the page's start belongs to the selected record: the page
   // starts in light red.
   bool in_selection_ = false;
+  bool in_problem_headline_ = false;
   std::string pattern_;  // the search's, in screen bytes
 };
 

@@ -1,5 +1,5 @@
-// What the shell asks of a view: the text view and the hex view now; a call
-// list, a call's ladder and a problem list to come. The shell keeps the
+// What the shell asks of a view: the text view, the hex view, the call list,
+// a call's ladder and the problem list. The shell keeps the
 // views on a stack (views/view_stack.h) and hands the keys to the one on
 // top; each view keeps its own place, and the selected record is shared.
 #pragma once
@@ -12,19 +12,22 @@
 #include "decode/analysis.h"
 #include "screen/layouts.h"
 #include "screen/screen.h"
+#include "views/findings.h"
 #include "views/selection.h"
 
 namespace kovpc {
 
 // The view's entry in the Mode menu.
-enum class ViewKind : std::uint8_t { hex, text };
+enum class ViewKind : std::uint8_t { hex, text, call_list, ladder, problem_list };
 
-// What a view draws on and shows: the capture loaded and its analysis.
+// What a view draws on and shows: the capture loaded, its analysis under
+// the filters, and its calls and problems.
 struct ViewContext {
   Screen& screen;
   const Capture& capture;
   const Analysis& analysis;
   Selection& selection;
+  const Findings& findings;
 };
 
 class View {

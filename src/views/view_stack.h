@@ -24,6 +24,14 @@ class ViewStack {
     if (views_.size() > 1) views_.pop_back();
   }
   void replace_top(View& view) { views_.back() = &view; }
+  // `view` alone on the stack.
+  void start_with(View& view) { views_ = {&view}; }
+  bool holds(const View& view) const {
+    for (const View* v : views_) {
+      if (v == &view) return true;
+    }
+    return false;
+  }
 
  private:
   std::vector<View*> views_;

@@ -121,7 +121,8 @@ void BM_TextViewKeys(benchmark::State& state) {
   con::Console console;
   kovpc::Screen screen(console);
   kovpc::Selection selection;
-  kovpc::ViewContext context{screen, report.capture, report.analysis, selection};
+  kovpc::ViewContext context{screen, report.capture, report.analysis, selection,
+                             kovpc::no_findings()};
   kovpc::TextView view;
   const std::uint32_t length = report.analysis.text.size();
   view.on_key(context, kovtest::key::esc);

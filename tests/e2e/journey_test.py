@@ -30,7 +30,7 @@ MENUS = {
     "M-f": ["Open...", "Close", "Save to File", "Exit"],
     "M-p": ["ALL", "DTE-DCE", "X.75", "V.120", "Q.931 + Q.921"],
     "M-c": ["ALL  Channels", "B 1  Channel", "B 2  Channel", "D    Channel"],
-    "M-m": ["Hexdecimal Mode", "Text Mode"],
+    "M-m": ["Hexdecimal Mode", "Text Mode", "Call List", "Problem List"],
 }
 OPEN_TITLE = "Please keyin the file name below:"
 SAVE_TITLE = "Save analysed text to target file:"

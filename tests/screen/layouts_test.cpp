@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {4, 6, 6, 4}},
         PullDownCase{kovpc::MENU_MODE,
                      {"┌──────────────────┐", "│x Hexdecimal Mode │", "│  Text Mode       │",
-                      "└──────────────────┘"},
-                     {4, 4}}));
+                      "│  Call List       │", "│  Problem List    │", "└──────────────────┘"},
+                     {4, 4, 4, 4}}));
 
 TEST_F(LayoutTest, MarksFollowTheirBits) {
   draw_pull_down(kovpc::MENU_PRTCL, 0x14);  // X.75 and Q.931
@@ -262,19 +262,19 @@ TEST_F(LayoutTest, KeyHelpOverTheMainArea) {
       "│ Main window                              Pull-down menus                   │",
       "│ Alt-F Alt-P  open the File, Prtcl,       Up Down     move the highlight    │",
       "│ Alt-C Alt-M  Channel or Mode menu        Left Right  the menu beside it    │",
-      "│ Esc, F P C M the same, typed in turn     Enter       carry out the entry   │",
+      "│ Esc, F P C M the same, typed in turn     Enter Esc   carry out, close      │",
       "│ F10          open the File menu          red letter  carry out its entry   │",
-      "│ F1           text view / hex view        Esc         close the menu        │",
-      "│ Up Down      scroll by a line                                              │",
-      "│ PgUp PgDn    scroll by a page            Dialogs                           │",
-      "│ Home End     first page / last page      characters  type                  │",
-      "│ Left Right   previous / next record      Backspace   erase the last one    │",
-      "│ Enter        selected record to the top  Enter       accept, yes           │",
-      "│ /  ?         search forward / backward   Esc         abort, no             │",
-      "│ n  N         next / previous match       Close, Replace: Enter or Esc      │",
-      "│ g            go to a record or a time    The hex view searches for bytes   │",
-      "│ h  F2        this help                   typed as hex digits: 1B 08 01     │",
-      "│ Ctrl-C       end the program                                               │",
+      "│ F1           text view / hex view        Dialogs                           │",
+      "│ Up Down      scroll by a line            characters  type, Backspace erase │",
+      "│ PgUp PgDn    scroll by a page            Enter Esc   accept / abort        │",
+      "│ Home End     first page / last page      Calls and problems                │",
+      "│ Left Right   previous / next record      c  p        call list, problems   │",
+      "│ Enter        selected record to the top  f           one call only / all   │",
+      "│ /  ?         search forward / backward   Enter       ladder, the record    │",
+      "│ n  N         next / previous match       t           ladder: time column   │",
+      "│ g            go to a record or a time    Backspace q back the way you came │",
+      "│ h  F2        this help                   The hex view searches for bytes   │",
+      "│ Ctrl-C       end the program             typed as hex digits: 1B 08 01     │",
       "│                                                                            │",
       "│                      Press any key to close this help                      │",
       "└────────────────────────────────────────────────────────────────────────────┘",
@@ -286,8 +286,9 @@ TEST_F(LayoutTest, KeyHelpOverTheMainArea) {
   // Black on cyan, the headings red.
   EXPECT_EQ(attrs(4, 2, 79),
             attr_runs({{2, 0x30}, {11, 0x34}, {30, 0x30}, {15, 0x34}, {20, 0x30}}));
-  EXPECT_EQ(attrs(11, 2, 79), attr_runs({{43, 0x30}, {7, 0x34}, {28, 0x30}}));
-  EXPECT_EQ(attrs(12, 2, 79), attr_runs({{78, 0x30}}));
+  EXPECT_EQ(attrs(9, 2, 79), attr_runs({{43, 0x30}, {7, 0x34}, {28, 0x30}}));
+  EXPECT_EQ(attrs(12, 2, 79), attr_runs({{43, 0x30}, {18, 0x34}, {17, 0x30}}));
+  EXPECT_EQ(attrs(13, 2, 79), attr_runs({{78, 0x30}}));
 }
 
 TEST_F(LayoutTest, CloseDialogBox) {

@@ -22,11 +22,13 @@ class FindKeysTest : public ShellTest {
     open_file("calls.kov");
     ASSERT_EQ(session.loaded.analysis.index.size(), 24);
   }
-  // The status block's first row for record `number` (1-based) of 24.
+  // The status block's first row for record `number` (1-based) of 24; the
+  // twelve dialling commands no SETUP followed are the capture's problems.
   static std::string block(int number) {
     std::string row = " msg_no/(total)= " + std::to_string(number) + "/(24)  ";
     row.resize(39, ' ');
-    return padded(row + "msg_len: 11 ");
+    row = padded(row + "msg_len: 11 ");
+    return row.replace(68, 11, "12 problems");
   }
   void search(const std::string& text) { type("/" + text + "\r"); }
 };

@@ -56,7 +56,10 @@ TEST_F(GotoKeysTest, NumbersAndTimesSelectARecordAndShowItsHeadline) {
     type(std::string("g") + c.typed + "\r");
     EXPECT_EQ(session.selection.record, c.selected) << c.typed;
     EXPECT_EQ(main_rows(1, 1)[0], c.top) << c.typed;
-    EXPECT_EQ(attr(2, 3), 0x1C) << c.typed;  // in the colour of the selection
+    // In the colour of the selection; yellow on red where the record has
+    // problems (the dialling commands no SETUP followed).
+    const bool problems = session.findings.shown_has_problems[c.selected];
+    EXPECT_EQ(attr(2, 3), problems ? 0x4E : 0x1C) << c.typed;
     EXPECT_EQ(status_row().substr(0, 24),
               (" msg_no/(total)= " + std::to_string(c.selected + 1) + "/(24)  ").substr(0, 24))
         << c.typed;

@@ -135,7 +135,7 @@ TEST_F(MenuActionTest, ModeSwitchesTheViewAndBack) {
 
   // Text Mode while the text is shown: the menu closes, nothing else.
   press(key::alt_m);
-  EXPECT_EQ(marks(), " x");
+  EXPECT_EQ(marks(), " x  ");
   choose_entry(1);
   EXPECT_EQ(window_on_top(), std::nullopt);
   EXPECT_EQ(snapshot(), text_page) << dump();
@@ -149,7 +149,7 @@ TEST_F(MenuActionTest, ModeSwitchesTheViewAndBack) {
   EXPECT_NE(hex, text_page);
 
   press(key::alt_m);
-  EXPECT_EQ(marks(), "x ");
+  EXPECT_EQ(marks(), "x   ");
   choose_entry(1);  // Text Mode: the same text page
   EXPECT_TRUE(text_view_shown());
   EXPECT_EQ(snapshot(), text_page) << dump();

@@ -82,13 +82,13 @@ TEST_F(MenuKeysTest, UpAndDownWrapAround) {
   EXPECT_EQ(highlighted_entries(), "..#..");
   EXPECT_EQ(window_on_top(), WindowId::prtcl_menu);
 
-  // Two entries: up and down both wrap.
+  // Four entries: up and down both wrap.
   press(key::esc);
   press(key::alt_m);
   press(key::up);
-  EXPECT_EQ(highlighted_entries(), ".#");
+  EXPECT_EQ(highlighted_entries(), "...#");
   press(key::down);
-  EXPECT_EQ(highlighted_entries(), "#.");
+  EXPECT_EQ(highlighted_entries(), "#...");
 }
 
 TEST_F(MenuKeysTest, LeftAndRightMoveCyclicallyAndReopenOnTheRememberedEntry) {
@@ -100,7 +100,7 @@ TEST_F(MenuKeysTest, LeftAndRightMoveCyclicallyAndReopenOnTheRememberedEntry) {
   press(key::left);  // File -> Mode
   EXPECT_EQ(window_on_top(), WindowId::mode_menu);
   EXPECT_EQ(session.menus.open, kovpc::MENU_MODE);
-  EXPECT_EQ(highlighted_entries(), ".#");
+  EXPECT_EQ(highlighted_entries(), ".#..");
   // The File menu is gone: its rectangle shows the frame again.
   EXPECT_EQ(cells(3, 3, 22), std::string(20, ' '));
   EXPECT_EQ(attrs(3, 3, 22), attr_runs({{20, 0x1F}}));

@@ -70,7 +70,9 @@ class Views : public kovtest::ScreenDump {
   // The lines of the text as File / Save to File writes them.
   std::vector<std::string> saved_lines() const;
 
-  kovpc::ViewContext context() { return {screen, capture, analysis, selection}; }
+  kovpc::ViewContext context() {
+    return {screen, capture, analysis, selection, kovpc::no_findings()};
+  }
   void text_key(con::Key key) {
     auto c = context();
     text_view.on_key(c, key);
