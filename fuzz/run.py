@@ -39,6 +39,13 @@ KEYS = [
     # itself, and an empty field
     b"\x00\x21sout.txt\r\x00\x21s\r\x1b\r\r\x00\x21s\x08\x08\x08\x08\x08\x08\x08c.kov\r"
     b"\x00\x21s\x08\x08\x08\x08\x08\r\x1b\x00\x21oc.kov\r",
+    # the call list, a ladder in both time modes, a record of it, the call
+    # filter, and back along the views
+    b"c\x00\x50\rt\x00\x50\x00\x50\rf\x00\x51\x08\x08\x08fq",
+    # the problem list, a record of it, the call filter through a filter
+    # change and the view switch, the lists from the Mode menu
+    b"p\x00\x50\r\x08qfp\x00\x4f\r\x00\x19\x00\x50\r\x1bf\x00\x3bf\x00\x3bc\x00\x32\x00\x50\r"
+    b"\x00\x32\x00\x50\x00\x50\rq",
 ]
 
 
