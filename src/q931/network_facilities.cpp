@@ -1,6 +1,6 @@
 // Network-specific facilities: the length of the network identification
 // (octet 3), its type and plan (3.1) and characters (3.2), then the
-// facility specification (octet 4).
+// network's code for the facility asked for (octet 4).
 #include "q931/element_decoders.h"
 #include "q931/element_lines.h"
 

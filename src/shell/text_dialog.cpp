@@ -8,11 +8,11 @@
 
 namespace kovpc {
 
-void open_text_dialog(Session& session, TextDialogSpec spec) {
+void open_text_dialog(Session& session, TextDialogSetup setup) {
   session.dialog =
-      TextDialog{spec.window, std::move(spec.draw), TextField(std::move(spec.start_text)),
-                 std::move(spec.on_enter), std::move(spec.on_escape)};
-  open_overlay(session, spec.window);
+      TextDialog{setup.window, std::move(setup.draw), TextField(std::move(setup.start_text)),
+                 std::move(setup.on_enter), std::move(setup.on_escape)};
+  open_overlay(session, setup.window);
   session.console().set_text_entry(true);
 }
 

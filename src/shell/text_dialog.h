@@ -27,7 +27,7 @@ struct TextDialog {
   std::function<void(Session& session)> on_escape;
 };
 
-struct TextDialogSpec {
+struct TextDialogSetup {
   WindowId window;
   std::function<void(con::Console& console)> draw;
   std::string start_text;
@@ -37,7 +37,7 @@ struct TextDialogSpec {
 
 // Opens the dialog over what is shown, its text in the field, the cursor
 // after it, ready for typing.
-void open_text_dialog(Session& session, TextDialogSpec spec);
+void open_text_dialog(Session& session, TextDialogSetup setup);
 // Closes the dialog open: the screen under it as it was.
 void close_text_dialog(Session& session);
 void text_dialog_key(Session& session, con::Key key);

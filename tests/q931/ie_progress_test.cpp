@@ -44,7 +44,7 @@ TEST(ProgressIndicator, LocationAndDescription) {
   for (const auto& c : cases) EXPECT_EQ(decoder_lines(c.element), c.lines) << c.element;
 }
 
-TEST(NetworkSpecificFacilities, IdentificationAndSpecification) {
+TEST(NetworkFacilities, IdentificationAndFacilityCode) {
   const std::vector<std::string> national_carrier = {
       "    3.1  1------- Extension bit       : not continued",
       "         -010---- Type of Net. Id.    : national network identification",
@@ -88,7 +88,7 @@ TEST(NetworkSpecificFacilities, IdentificationAndSpecification) {
   for (const auto& c : cases) EXPECT_EQ(decoder_lines(c.element), c.lines) << c.element;
 }
 
-TEST(NetworkSpecificFacilities, IdentificationCutByTheRecord) {
+TEST(NetworkFacilities, IdentificationCutByTheRecord) {
   EXPECT_EQ(decoder_lines_at_record_end("20 06 09 0F 41"),
             (std::vector<std::string>{
                 "    3.1  0------- Extension bit       : continued",

@@ -339,7 +339,7 @@ class ProgressTest(DecoderCase):
         self.check(0x1E, [], [ELEMENT_ENDS])
 
 
-class NetSpecTest(DecoderCase):
+class NetworkFacilitiesTest(DecoderCase):
     OCTET31 = [
         line("3.1", "1-------", "Extension bit       :", "not continued"),
         line("", "-010----", "Type of Net. Id.    :",

@@ -32,12 +32,12 @@ class Filter:
         self.ch_all, self.ch = self._parse(ch, CHANNELS)
 
     @staticmethod
-    def _parse(spec, names):
-        if spec == "all":
+    def _parse(names_given, names):
+        if names_given == "all":
             return True, set(names)
-        if spec == "none" or spec == "":
+        if names_given == "none" or names_given == "":
             return False, set()
-        chosen = set(spec.split(","))
+        chosen = set(names_given.split(","))
         unknown = chosen - set(names)
         if unknown:
             raise ValueError("unknown filter names: " + ",".join(sorted(unknown)))

@@ -73,7 +73,7 @@ NET_ID_PLAN_TEXT = {0: "unknown", 1: "carrier identification code",
                     3: "data network identification code"}
 
 
-def ie_NetSpecFclty(t, r, ident, direction):
+def ie_network_facilities(t, r, ident, direction):
     count = r.here()
     if count == 0:
         return
@@ -451,7 +451,7 @@ def ie_UU(t, r, ident, direction):
 DECODERS = {
     0x1C: ie_Facility,
     0x1E: ie_ProgInd,
-    0x20: ie_NetSpecFclty,
+    0x20: ie_network_facilities,
     0x27: ie_NotiInd,
     0x28: ie_Disp,
     0x29: ie_DateTime,
@@ -581,7 +581,7 @@ def gen_progress(rng):
     return bytes(_damage(rng, contents))
 
 
-def gen_net_spec(rng):
+def gen_network_facilities(rng):
     roll = rng.random()
     if roll < 0.2:
         contents = [0x00, rng.randrange(256)]  # no network identification
@@ -680,7 +680,7 @@ def gen_user_user(rng):
 GENERATORS = {
     0x1C: gen_facility,
     0x1E: gen_progress,
-    0x20: gen_net_spec,
+    0x20: gen_network_facilities,
     0x27: gen_notification,
     0x28: gen_display,
     0x29: gen_date_time,
