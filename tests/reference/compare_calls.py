@@ -17,20 +17,15 @@ makes it agree, it is counted for that reading, not as a fault. Exit status
 differ only by such a reading.
 """
 
-import argparse
 import itertools
 import os
-import random
-import shutil
 import subprocess
 import sys
-import tempfile
-from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from kovref.calls import CSV_HEADER, calls_of, csv_text, runs_past_tail  # noqa: E402
-from kovref.generate_calls import description  # noqa: E402
+import comparison_runs  # noqa: E402
+from kovref.calls import CSV_HEADER, calls_of, csv_text  # noqa: E402
 from kovref.readings import OPEN  # noqa: E402
 
 FIELDS = CSV_HEADER.split(",")
@@ -39,19 +34,6 @@ SHOWN_RECORDS = 40
 
 def visible(data):
     return data.decode("latin-1").replace("\r", "\\r")
-
-
-def run_kovdump(kovdump, path):
-    p = subprocess.run([kovdump, "--calls", "--csv", path],
-                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    return p.returncode, p.stdout, p.stderr
-
-
-def make_capture(kovmake, kovd_path, kov_path):
-    p = subprocess.run([kovmake, kovd_path, kov_path], stdout=subprocess.PIPE,
-                       stderr=subprocess.PIPE)
-    if p.returncode != 0:
-        raise RuntimeError("kovmake %s: %s" % (kovd_path, p.stderr.decode(errors="replace").strip()))
 
 
 def split_fields(line):
@@ -159,133 +141,24 @@ def open_reading_that_agrees(path, image, theirs):
     return None
 
 
-class Comparison:
-    def __init__(self, a):
-        self.a = a
-        self.agreed = 0
-        self.by_reading = {}     # tuple of reading names -> labels
-        self.differing = []
+class CallComparison(comparison_runs.Comparison):
+    what = "calls"
+    open_names = tuple(OPEN)
 
-    def settle(self, label, path, kovd_text, result, keep_as):
-        rc, theirs, err = result
-        with open(path, "rb") as f:
-            image = f.read()
-        ours = csv_text([(path, image)])
-        # A record running past the tail damages the chain: the calls are
-        # still listed, and the exit status says so.
-        expected_rc = 1 if runs_past_tail(image) else 0
-        if rc == expected_rc and theirs == ours:
-            self.agreed += 1
-            return
-        readings = open_reading_that_agrees(path, image, theirs) if rc == expected_rc else None
-        kept = None
-        if self.a.keep:
-            os.makedirs(self.a.keep, exist_ok=True)
-            if kovd_text is not None:
-                kept = os.path.join(self.a.keep, keep_as + ".kovd")
-                with open(kept, "w") as f:
-                    f.write(kovd_text)
-            else:
-                kept = os.path.join(self.a.keep, keep_as + ".kov")
-                shutil.copyfile(path, kept)
-        if readings is not None:
-            self.by_reading.setdefault(readings, []).append(label)
-            if self.a.show_open and len(self.by_reading[readings]) <= self.a.show:
-                print("=== %s differs only by the other reading of: %s" % (label, ", ".join(readings)))
-                report(label, theirs, ours, image, kovd_text, kept, sys.stdout)
-            return
-        if len(self.differing) < self.a.show:
-            if rc != expected_rc:
-                print("--- %s: kovdump exit status %d, expected %d: %s"
-                      % (label, rc, expected_rc, err.decode(errors="replace").strip()))
-            if theirs != ours:
-                report(label, theirs, ours, image, kovd_text, kept, sys.stdout)
-        self.differing.append(label)
+    def run_kovdump(self, path):
+        p = subprocess.run([self.a.kovdump, "--calls", "--csv", path],
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        return p.returncode, p.stdout, p.stderr
 
-    def summary(self, total):
-        print("calls: %d of %d captures agree" % (self.agreed, total))
-        for readings, labels in sorted(self.by_reading.items()):
-            print("  %d differ only by the other reading of %s: %s" % (
-                len(labels), " + ".join(readings), "; ".join(labels[:10]) + (" ..." if len(labels) > 10 else "")))
-        if self.differing:
-            more = self.differing[:20]
-            print("  %d differ otherwise: %s" % (len(self.differing), "; ".join(more)
-                                                 + (" ..." if len(self.differing) > 20 else "")))
+    def reference_csv(self, path, image):
+        return csv_text([(path, image)])
 
+    def agreeing_readings(self, path, image, theirs, ours):
+        return open_reading_that_agrees(path, image, theirs)
 
-def random_run(a, cmp):
-    with tempfile.TemporaryDirectory(prefix="kovref-calls-") as tmp, \
-            ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
-        pending = []
-        for i in range(a.first, a.first + a.count):
-            text = description(random.Random("%s:%d" % (a.seed, i)), in_order=not a.random_ns)
-            kovd = os.path.join(tmp, "%d.kovd" % i)
-            with open(kovd, "w") as f:
-                f.write(text)
-            kov = os.path.join(tmp, "%d.kov" % i)
-            make_capture(a.kovmake, kovd, kov)
-            pending.append((i, kov, kovd, text, pool.submit(run_kovdump, a.kovdump, kov)))
-            while len(pending) > 4 * max(1, a.jobs):
-                settle_one(cmp, a, *pending.pop(0))
-        for item in pending:
-            settle_one(cmp, a, *item)
-    return a.count
+    def report(self, label, theirs, ours, image, kovd_text, kept, out):
+        report(label, theirs, ours, image, kovd_text, kept, out)
 
-
-def settle_one(cmp, a, i, kov, kovd, text, future):
-    cmp.settle("capture %d (seed %s)" % (i, a.seed), kov, text, future.result(),
-               "calls-%s-%d" % (a.seed, i))
-    os.unlink(kov)
-    os.unlink(kovd)
-
-
-def file_run(a, cmp):
-    with tempfile.TemporaryDirectory(prefix="kovref-calls-") as tmp:
-        for n, name in enumerate(a.captures):
-            text = None
-            path = name
-            if name.endswith(".kovd"):
-                if not a.kovmake:
-                    raise SystemExit("compare_calls: %s needs --kovmake" % name)
-                with open(name) as f:
-                    text = f.read()
-                path = os.path.join(tmp, os.path.basename(name)[:-1])
-                make_capture(a.kovmake, name, path)
-            stem = os.path.splitext(os.path.basename(name))[0]
-            cmp.settle(name, path, text, run_kovdump(a.kovdump, path), "%d-%s" % (n, stem))
-    return len(a.captures)
-
-
-def main(argv=None):
-    p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    p.add_argument("--kovdump", required=True)
-    p.add_argument("--kovmake", help="builds the random captures and the given descriptions")
-    p.add_argument("--count", type=int, default=100)
-    p.add_argument("--seed", default="1")
-    p.add_argument("--first", type=int, default=0, help="number of the first capture")
-    p.add_argument("--keep", help="directory for the descriptions (or captures) that differ")
-    p.add_argument("--show", type=int, default=3, help="differing captures shown")
-    p.add_argument("--jobs", type=int, default=2)
-    p.add_argument("--random-ns", action="store_true",
-                   help="number the I frames as the calls are made, in no order per link (the first generator)")
-    p.add_argument("--tolerate-open", action="store_true",
-                   help="exit status 0 when the captures differ only by an open reading")
-    p.add_argument("--show-open", action="store_true",
-                   help="show the differences that an open reading explains too")
-    p.add_argument("captures", nargs="*", help="compare these files instead of random captures")
-    a = p.parse_args(argv)
-
-    cmp = Comparison(a)
-    if a.captures:
-        total = file_run(a, cmp)
-    else:
-        if not a.kovmake:
-            p.error("random captures need --kovmake")
-        total = random_run(a, cmp)
-    cmp.summary(total)
-    if cmp.differing:
-        return 1
-    return 0 if cmp.agreed == total or a.tolerate_open else 1
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(comparison_runs.main(__doc__, CallComparison))
